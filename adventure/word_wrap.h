@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace adventure {
+
+// Breaks a run of single-space-separated words into rows, each holding as many
+// whole words as fit in `width` characters. A word longer than `width` gets a
+// row of its own rather than being split.
+std::vector<std::string_view> wrap_words(std::string_view text, std::size_t width);
+
+}  // namespace adventure

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace screen {
+
+// A clock reading rounded to the nearest multiple of `resolution`; exactly
+// halfway goes to the even multiple.
+double round_to_resolution(double seconds, double resolution);
+
+// The pacing rule of limit_rate, apart from the sleeping itself: the first
+// call only records the time; every later call is due 1/n s after the
+// reference, which then moves on by exactly 1/n s when the call came on time
+// or at most 32 ms late, and to the time of the call when it came later.
+class RatePacer {
+public:
+    // Returns the time to sleep until (now itself when no sleep is due).
+    double next_pass(double now, int passes_per_second);
+
+private:
+    bool started_ = false;
+    double reference_ = 0;
+};
+
+}  // namespace screen

@@ -1,0 +1,34 @@
+#include "screen/render.h"
+
+#include "screen/glyphs.h"
+
+namespace screen {
+
+const std::array<std::uint32_t, 16> palette{
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+std::vector<std::uint8_t> render_page(const Page& page) {
+    std::vector<std::uint8_t> pixels(pixel_width * pixel_height * 4);
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column) {
+            const Cell& cell = cell_at(page, row, column);
+            const Glyph& glyph = glyph_of(cell.ch);
+            for (int y = 0; y < glyph_height; ++y) {
+                std::uint8_t* out =
+                    &pixels[(((row - 1) * glyph_height + y) * pixel_width + (column - 1) * glyph_width) * 4];
+                for (int x = 0; x < glyph_width; ++x) {
+                    std::uint32_t rgb = palette[glyph[y] & (0x80 >> x) ? cell.fg : cell.bg];
+                    *out++ = rgb >> 16;
+                    *out++ = rgb >> 8 & 0xFF;
+                    *out++ = rgb & 0xFF;
+                    *out++ = 0xFF;
+                }
+            }
+        }
+    }
+    return pixels;
+}
+
+}  // namespace screen

@@ -1,0 +1,188 @@
+#include "screen/screen.h"
+
+#include "screen/picture_format.h"
+
+namespace screen {
+
+void Screen::set_window_title(std::string_view title) {
+    auto lock = system_.lock();
+    title_ = title;
+    title_changed_ = true;
+}
+
+void Screen::set_screen_mode() {
+    auto lock = system_.lock();
+    printer_ = TextPrinter{};
+    printer_.clear(pages_[0]);
+    pages_[1] = pages_[0];
+}
+
+void Screen::set_colors(int foreground, int background) {
+    auto lock = system_.lock();
+    printer_.set_colors(foreground, background);
+}
+
+void Screen::clear_screen() {
+    auto lock = system_.lock();
+    printer_.clear(pages_[0]);
+}
+
+void Screen::print_text(std::string_view text) {
+    auto lock = system_.lock();
+    printer_.print(pages_[0], text);
+}
+
+void Screen::print_line(std::string_view text) {
+    auto lock = system_.lock();
+    printer_.print(pages_[0], text);
+    printer_.line_break(pages_[0]);
+}
+
+void Screen::print_formatted(std::string_view picture, std::initializer_list<double> values) {
+    print_text(format_picture(picture, values));
+}
+
+void Screen::move_cursor(int row, int column) {
+    auto lock = system_.lock();
+    printer_.move_cursor(row, column);
+}
+
+int Screen::cursor_row() {
+    auto lock = system_.lock();
+    return printer_.cursor_row();
+}
+
+int Screen::cursor_column() {
+    auto lock = system_.lock();
+    return printer_.cursor_column();
+}
+
+void Screen::copy_page(int from, int to) {
+    auto lock = system_.lock();
+    pages_[to & 1] = pages_[from & 1];
+}
+
+void Screen::present_frame() {
+    auto lock = system_.lock();
+    if (!auto_display_) {
+        show(pages_[0]);
+        return;
+    }
+    // The display tick shows this page and switches automatic display off.
+    handoff_pending_ = true;
+    wait_for(lock, forever, [this] { return !handoff_pending_; });
+}
+
+void Screen::auto_display_on() {
+    auto lock = system_.lock();
+    auto_display_ = true;
+}
+
+std::string Screen::read_char() {
+    auto lock = system_.lock();
+    return type_ahead_.pop();
+}
+
+int Screen::read_key_event() {
+    auto lock = system_.lock();
+    return key_events_.pop();
+}
+
+void Screen::wait_key_press() {
+    auto lock = system_.lock();
+    const auto presses_before = key_presses_;
+    wait_for(lock, forever, [&] { return key_presses_ != presses_before; });
+}
+
+void Screen::wait_char() {
+    auto lock = system_.lock();
+    wait_for(lock, forever, [this] { return !type_ahead_.empty(); });
+}
+
+double Screen::clock_reading(double resolution) {
+    return round_to_resolution(system_.now(), resolution);
+}
+
+void Screen::limit_rate(int passes_per_second) {
+    auto lock = system_.lock();
+    double wake = pacer_.next_pass(system_.now(), passes_per_second);
+    wait_for(lock, wake, [] { return false; });
+}
+
+void Screen::end_program() {
+    constexpr double look_interval = 0.1;
+    auto lock = system_.lock();
+    printer_.set_text_window(rows, rows);
+    printer_.line_break(pages_[0]);
+    printer_.print(pages_[0], "Press any key to continue");
+    type_ahead_.clear();
+    auto_display_ = true;
+    while (type_ahead_.empty()) {
+        wait_for(lock, system_.now() + look_interval, [] { return false; });
+    }
+    system_.exit_program();
+}
+
+void Screen::press_key(int code, std::string_view entry) {
+    auto lock = system_.lock();
+    key_events_.push(code);
+    if (!entry.empty()) type_ahead_.push(entry);
+    ++key_presses_;
+    system_.notify();
+}
+
+void Screen::release_key(int code) {
+    auto lock = system_.lock();
+    key_events_.push(-code);
+    system_.notify();
+}
+
+void Screen::display_tick() {
+    auto lock = system_.lock();
+    if (!auto_display_) return;
+    show(pages_[0]);
+    if (handoff_pending_) {
+        handoff_pending_ = false;
+        auto_display_ = false;
+        system_.notify();
+    }
+}
+
+std::optional<Page> Screen::take_changed_frame() {
+    auto lock = system_.lock();
+    if (!frame_changed_) return std::nullopt;
+    frame_changed_ = false;
+    return shown_;
+}
+
+std::optional<std::string> Screen::take_changed_title() {
+    auto lock = system_.lock();
+    if (!title_changed_) return std::nullopt;
+    title_changed_ = false;
+    return title_;
+}
+
+void Screen::request_close() {
+    auto lock = system_.lock();
+    closing_ = true;
+    system_.notify();
+}
+
+Page Screen::page(int index) {
+    auto lock = system_.lock();
+    return pages_[index & 1];
+}
+
+void Screen::show(const Page& page) {
+    if (page == shown_) return;
+    shown_ = page;
+    frame_changed_ = true;
+}
+
+void Screen::wait_for(std::unique_lock<std::mutex>& lock, double deadline,
+                      const std::function<bool()>& ready) {
+    system_.wait(lock, deadline, [&] { return closing_ || ready(); });
+    if (closing_) system_.exit_program();
+}
+
+}  // namespace screen

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "screen/clock_rules.h"
+#include "screen/key_queues.h"
+#include "screen/page.h"
+#include "screen/system.h"
+#include "screen/text_printer.h"
+
+namespace screen {
+
+// The character screen: an 80 by 30 text page in 16 colours, the two key
+// queues, the clock and the program end. The game thread calls the first
+// group of operations; a window (real or headless) feeds keys and display
+// ticks through the second. Everything shared is guarded by the System's lock.
+class Screen {
+public:
+    explicit Screen(System& system) : system_(system) {}
+
+    // ---- Game thread ----
+
+    // Held until the window exists, then shown as its title.
+    void set_window_title(std::string_view title);
+    // 80 by 30 text in 16 colours, text window rows 1 to 29, a clear page.
+    void set_screen_mode();
+    void set_colors(int foreground, int background);
+    // Fills page 0 with the background colour; the cursor goes to row 1, column 1.
+    void clear_screen();
+    // Prints at the cursor in the current colours, by the line rules.
+    void print_text(std::string_view text);
+    // print_text, then a line break (of which an 80-column text takes only one).
+    void print_line(std::string_view text = {});
+    // Prints the picture with its "#" runs filled by the values, no line break.
+    void print_formatted(std::string_view picture, std::initializer_list<double> values);
+    void move_cursor(int row, int column);
+    int cursor_row();
+    int cursor_column();
+    // Copies the picture (not cursor or colours) of page 0 or 1 onto the other.
+    void copy_page(int from, int to);
+    // With automatic display on: switches it off once one more frame of page 0
+    // has been shown. With it off: shows page 0 now.
+    void present_frame();
+    void auto_display_on();
+
+    // The oldest type-ahead entry, or the empty text; never waits.
+    std::string read_char();
+    // The oldest key event, or 0; never waits.
+    int read_key_event();
+    // Waits, without spinning, until a key (any key) is pressed after the call.
+    void wait_key_press();
+    // Waits, without spinning, until the type-ahead buffer holds an entry;
+    // takes nothing.
+    void wait_char();
+
+    // The steady clock in seconds, rounded to the resolution, halfway to even.
+    double clock_reading(double resolution);
+    // Paces a loop to at most n passes a second.
+    void limit_rate(int passes_per_second);
+
+    // "Press any key to continue" on row 30, then one key ends the program
+    // with exit code 0.
+    [[noreturn]] void end_program();
+
+    // ---- Window side ----
+
+    void press_key(int code, std::string_view entry);
+    void release_key(int code);
+    // About 30 times a second: shows page 0 while automatic display is on.
+    void display_tick();
+    // The page the window should show, if it changed since the last call.
+    std::optional<Page> take_changed_frame();
+    // The title, once when first set and again whenever it changes.
+    std::optional<std::string> take_changed_title();
+    // The window is closing: the game's next wait ends the program.
+    void request_close();
+    // A copy of page 0 or 1, for a look at what the game drew.
+    Page page(int index);
+
+private:
+    void show(const Page& page);
+    void wait_for(std::unique_lock<std::mutex>& lock, double deadline,
+                  const std::function<bool()>& ready);
+
+    System& system_;
+
+    Page pages_[2]{};
+    TextPrinter printer_;
+    TypeAheadBuffer type_ahead_;
+    KeyEventQueue key_events_;
+    RatePacer pacer_;
+
+    bool auto_display_ = true;
+    bool handoff_pending_ = false;  // present_frame waits for a display tick
+    unsigned long long key_presses_ = 0;
+
+    Page shown_{};
+    bool frame_changed_ = false;
+    std::string title_;
+    bool title_changed_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace screen
