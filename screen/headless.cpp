@@ -78,7 +78,7 @@ double HeadlessRuntime::settle() {
     return wake;
 }
 
-void HeadlessRuntime::move_clock_to(double seconds) {
+void HeadlessRuntime::move_clock_to(double seconds, double program_wakes) {
     // The clock moves and the display ticks while the program is blocked, and
     // only then is it woken, so every run sees the same order of events.
     {
@@ -86,11 +86,13 @@ void HeadlessRuntime::move_clock_to(double seconds) {
         system_.set_time_quietly(seconds);
     }
     if (seconds >= next_tick_ / ticks_per_second) {
-        screen_.display_tick();
+        screen_.display_tick();  // wakes the program itself if it waits for a tick
         next_tick_ = static_cast<long long>(std::floor(seconds * ticks_per_second)) + 1;
     }
-    auto lock = system_.lock();
-    system_.notify();
+    if (seconds >= program_wakes) {
+        auto lock = system_.lock();
+        system_.notify();
+    }
 }
 
 void HeadlessRuntime::run_for(double seconds) {
@@ -98,7 +100,7 @@ void HeadlessRuntime::run_for(double seconds) {
     for (;;) {
         double wake = settle();
         double next = std::min({wake, next_tick_ / ticks_per_second, target});
-        move_clock_to(next);
+        move_clock_to(next, wake);
         if (next >= target) break;
     }
     settle();

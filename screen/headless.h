@@ -41,7 +41,9 @@ private:
     [[noreturn]] void end_program_now() override { throw ProgramExit{0}; }
     bool game_blocked() const;
 
-    std::atomic<double> now_{1000.0};
+    // Half a display period off the tick grid, so that a loop paced from the
+    // start never has a pass fall on the same instant as a display tick.
+    std::atomic<double> now_{1000.0 + 1.0 / 60};
     std::condition_variable game_wakeup_;
     std::condition_variable game_blocked_;
     bool waiting_ = false;
@@ -91,7 +93,7 @@ public:
 
 private:
     double settle();
-    void move_clock_to(double seconds);
+    void move_clock_to(double seconds, double program_wakes);
 
     ManualSystem system_;
     Screen screen_{system_};

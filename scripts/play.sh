@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the game in its window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake -S . -B build -DBUILD_TESTING=OFF
+cmake --build build -j"$(nproc)" --target ashgrave
+exec build/adventure/ashgrave

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the whole suite (real windows under
+# Xvfb included), then the headless suite under AddressSanitizer with
+# UndefinedBehaviorSanitizer, and under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs="$(nproc)"
+
+run_suite() {  # build-dir, cmake options, ctest options, [command prefix]
+  local dir="$1" options="$2" ctest_options="$3" prefix="${4:-}"
+  echo "=== ${dir}"
+  cmake -S . -B "$dir" $options
+  cmake --build "$dir" -j"$jobs"
+  (cd "$dir" && $prefix ctest --output-on-failure -j"$jobs" $ctest_options)
+}
+
+run_suite build "" ""
+run_suite build-asan "-DASHGRAVE_SANITIZE=address" "-L headless"
+# ThreadSanitizer needs a fixed memory layout on kernels with wide ASLR.
+run_suite build-tsan "-DASHGRAVE_SANITIZE=thread" "-L headless" "setarch $(uname -m) -R"
