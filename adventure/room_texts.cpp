@@ -362,8 +362,8 @@ const std::array<std::string_view, 121> room_texts = {
     "Music plays, and merry guests crowd the floor.",
     // 119
     "You walk up to a group of people talking in the middle of the room. "
-    "Among them stands the Count himself, his face bloodied, his hungry eyes "
-    "fixed upon you.",
+    "Among them stands the Count himself, his face bloodied, his eyes bored, "
+    "as if the night's slaughter had long since lost its savour.",
     // 120
     "People in their best clothes dance to exquisite music beneath "
     "glittering chandeliers. It is as though you have stepped back into an "
