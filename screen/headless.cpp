@@ -41,7 +41,7 @@ void ManualSystem::mark_game_finished() {
 }
 
 HeadlessRuntime::HeadlessRuntime(std::function<void(Screen&)> program) {
-    next_tick_ = static_cast<long long>(std::floor(now() * ticks_per_second)) + 1;
+    skip_ticks_until_after(now());
     program_thread_ = std::thread([this, program = std::move(program)] {
         std::optional<int> code;
         std::string failure;
@@ -63,6 +63,13 @@ HeadlessRuntime::HeadlessRuntime(std::function<void(Screen&)> program) {
 HeadlessRuntime::~HeadlessRuntime() {
     screen_.request_close();
     program_thread_.join();
+}
+
+void HeadlessRuntime::skip_ticks_until_after(double seconds) {
+    // Counted up rather than computed, since seconds * 30 may round below a
+    // tick that has already been shown.
+    next_tick_ = std::max(next_tick_, static_cast<long long>(std::floor(seconds * ticks_per_second)));
+    while (next_tick_ / ticks_per_second <= seconds) ++next_tick_;
 }
 
 double HeadlessRuntime::settle() {
@@ -87,7 +94,7 @@ void HeadlessRuntime::move_clock_to(double seconds, double program_wakes) {
     }
     if (seconds >= next_tick_ / ticks_per_second) {
         screen_.display_tick();  // wakes the program itself if it waits for a tick
-        next_tick_ = static_cast<long long>(std::floor(seconds * ticks_per_second)) + 1;
+        skip_ticks_until_after(seconds);
     }
     if (seconds >= program_wakes) {
         auto lock = system_.lock();
@@ -111,7 +118,7 @@ void HeadlessRuntime::jump_clock(double seconds) {
     {
         auto lock = system_.lock();
         system_.set_time_quietly(now() + seconds);
-        next_tick_ = static_cast<long long>(std::floor(now() * ticks_per_second)) + 1;
+        skip_ticks_until_after(now());
         system_.notify();
     }
     settle();

@@ -94,6 +94,7 @@ public:
 private:
     double settle();
     void move_clock_to(double seconds, double program_wakes);
+    void skip_ticks_until_after(double seconds);
 
     ManualSystem system_;
     Screen screen_{system_};

@@ -23,7 +23,14 @@ public:
         : runtime_([this, room](screen::Screen& screen) {
               adventure::Game game{screen, start_state(screen, room)};
               state_ = &game.state;
-              adventure::main_loop(game);
+              try {
+                  adventure::main_loop(game);
+              } catch (...) {
+                  // The game's state goes with its thread; keep the last of it.
+                  final_state_ = game.state;
+                  state_ = &final_state_;
+                  throw;
+              }
           }) {}
 
     screen::HeadlessRuntime& runtime() { return runtime_; }
@@ -66,6 +73,7 @@ private:
     static adventure::GameState start_state(screen::Screen& screen, int room);
 
     adventure::GameState* state_ = nullptr;
+    adventure::GameState final_state_;
     screen::HeadlessRuntime runtime_;
 };
 
