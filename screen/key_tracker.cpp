@@ -7,9 +7,12 @@
 namespace screen {
 namespace {
 
-// Ctrl with a letter: the window reports control characters 1 to 26.
+// Ctrl with a letter: the window reports control characters 1 to 26. Those
+// that Backspace, Tab and Enter report too are taken for those keys, which
+// are far likelier to be pressed with Ctrl held than H, I and M.
 bool is_control_letter(unsigned char ch, bool ctrl) {
-    return ctrl && ch >= 1 && ch <= 26;
+    return ctrl && ch >= 1 && ch <= 26 && ch != key_code::backspace && ch != key_code::tab &&
+           ch != key_code::enter;
 }
 
 // The key on a US keyboard that types `ch`, named by its unshifted character.

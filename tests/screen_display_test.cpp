@@ -1,0 +1,216 @@
+// What the window shows, the waits of the game thread, and the program end,
+// with the program on its own thread as in the real window.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "screen/headless.h"
+#include "screen/screen.h"
+
+namespace screen {
+namespace {
+
+// Long enough for at least one display tick (they come 30 times a second).
+constexpr double tick = 0.05;
+
+// Takes the next type-ahead entry, waiting for it.
+std::string next_char(Screen& screen) {
+    screen.wait_char();
+    return screen.read_char();
+}
+
+[[noreturn]] void read_keys_forever(Screen& screen) {
+    for (;;) next_char(screen);
+}
+
+TEST(DisplayHandoff, AutomaticDisplayShowsPage0OnEachTick) {
+    HeadlessRuntime runtime([](Screen& screen) {
+        screen.set_screen_mode();
+        screen.print_text("one");
+        next_char(screen);
+        screen.print_text(" two");
+        read_keys_forever(screen);
+    });
+    EXPECT_EQ(runtime.frames_shown(), 0);
+    runtime.run_for(tick);
+    EXPECT_EQ(runtime.frame_rows()[0], "one");
+    runtime.type("x");
+    EXPECT_EQ(runtime.frame_rows()[0], "one");  // drawn, but not shown before the next tick
+    runtime.run_for(tick);
+    EXPECT_EQ(runtime.frame_rows()[0], "one two");
+}
+
+TEST(DisplayHandoff, PresentFrameTakesOverFromAutomaticDisplayUntilSwitchedBackOn) {
+    HeadlessRuntime runtime([](Screen& screen) {
+        screen.set_screen_mode();
+        screen.print_text("A");
+        screen.present_frame();  // waits for a tick, which switches automatic display off
+        screen.print_text("B");
+        next_char(screen);
+        screen.present_frame();  // off: shows at once
+        screen.print_text("C");
+        next_char(screen);
+        screen.auto_display_on();
+        read_keys_forever(screen);
+    });
+    EXPECT_EQ(runtime.frames_shown(), 0);
+    EXPECT_EQ(runtime.page_rows()[0], "A");  // still waiting in present_frame
+
+    runtime.run_for(tick);
+    EXPECT_EQ(runtime.page_rows()[0], "AB");
+    EXPECT_EQ(runtime.frame_rows()[0], "A");
+    runtime.run_for(0.5);
+    EXPECT_EQ(runtime.frame_rows()[0], "A");  // later ticks show nothing new
+    EXPECT_EQ(runtime.frames_shown(), 1);
+
+    runtime.type("x");
+    EXPECT_EQ(runtime.frame_rows()[0], "AB");  // with no tick in between
+    runtime.run_for(0.5);
+    EXPECT_EQ(runtime.page_rows()[0], "ABC");
+    EXPECT_EQ(runtime.frame_rows()[0], "AB");
+
+    runtime.type("x");
+    EXPECT_EQ(runtime.frame_rows()[0], "AB");
+    runtime.run_for(tick);
+    EXPECT_EQ(runtime.frame_rows()[0], "ABC");
+    EXPECT_EQ(runtime.failure(), "");
+}
+
+TEST(DisplayHandoff, CopyPageCopiesCellsButNotCursorOrColours) {
+    ManualSystem system;
+    Screen screen{system};
+    screen.set_screen_mode();
+    screen.set_colors(14, 1);
+    screen.move_cursor(3, 5);
+    screen.print_text("kept");
+    const Page drawn = screen.page(0);
+    screen.copy_page(0, 1);
+
+    screen.set_colors(2, 0);
+    screen.clear_screen();
+    screen.move_cursor(10, 7);
+    EXPECT_EQ(screen.page(1), drawn);
+    screen.copy_page(1, 0);
+    EXPECT_EQ(screen.page(0), drawn);
+    EXPECT_EQ(screen.cursor_row(), 10);
+    EXPECT_EQ(screen.cursor_column(), 7);
+    screen.print_text("new");
+    EXPECT_EQ(cell_at(screen.page(0), 10, 7), (Cell{'n', 2, 0}));
+    EXPECT_EQ(cell_at(screen.page(0), 3, 5), (Cell{'k', 14, 1}));
+}
+
+TEST(ScreenWaits, ClosingTheWindowDuringAnyWaitEndsWithCodeZero) {
+    struct Case {
+        const char* wait;
+        std::function<void(Screen&)> program;
+    };
+    const Case cases[] = {
+        {"wait_char", [](Screen& s) { s.wait_char(); }},
+        {"wait_key_press", [](Screen& s) { s.wait_key_press(); }},
+        {"present_frame", [](Screen& s) { s.present_frame(); }},
+        {"limit_rate",
+         [](Screen& s) {
+             s.limit_rate(1);
+             s.limit_rate(1);
+         }},
+        {"end_program", [](Screen& s) { s.end_program(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wait);
+        HeadlessRuntime runtime([&](Screen& screen) {
+            screen.set_screen_mode();
+            c.program(screen);
+        });
+        EXPECT_EQ(runtime.exit_code(), std::nullopt);  // waiting
+        runtime.close_window();
+        EXPECT_EQ(runtime.exit_code(), 0);
+        EXPECT_EQ(runtime.failure(), "");
+    }
+}
+
+TEST(ScreenWaits, WaitKeyPressReturnsOnAModifierAloneAndTakesNothing) {
+    int first_event = 0;
+    std::string first_entry = "unread";
+    HeadlessRuntime runtime([&](Screen& screen) {
+        screen.set_screen_mode();
+        screen.wait_key_press();
+        screen.print_text("pressed");
+        first_event = screen.read_key_event();
+        first_entry = screen.read_char();
+        read_keys_forever(screen);
+    });
+    runtime.release_special(SpecialKey::up);  // a release is no press
+    EXPECT_EQ(runtime.page_rows()[0], "");
+    runtime.press_special(SpecialKey::shift_left);
+    EXPECT_EQ(runtime.page_rows()[0], "pressed");
+    EXPECT_EQ(first_event, -codes_of(SpecialKey::up).event_code);
+    EXPECT_EQ(first_entry, "");
+}
+
+TEST(ScreenWaits, WaitCharReturnsOnlyOnATypeAheadEntryAndTakesNothing) {
+    std::string entry;
+    HeadlessRuntime runtime([&](Screen& screen) {
+        screen.set_screen_mode();
+        screen.wait_char();
+        screen.print_text("entry");
+        entry = screen.read_char();
+        read_keys_forever(screen);
+    });
+    runtime.press_special(SpecialKey::ctrl_left);
+    runtime.release_special(SpecialKey::ctrl_left);
+    runtime.run_for(0.5);
+    EXPECT_EQ(runtime.page_rows()[0], "");
+    runtime.press_special(SpecialKey::left);
+    EXPECT_EQ(runtime.page_rows()[0], "entry");
+    EXPECT_EQ(entry, extended_entry(75));
+}
+
+TEST(ScreenEndProgram, PromptOnRow30WithTheRestOfThePageKeptAndShown) {
+    const std::string full_row(80, '=');
+    HeadlessRuntime runtime([&](Screen& screen) {
+        screen.set_screen_mode();
+        for (int row = 1; row <= 28; ++row) {
+            screen.move_cursor(row, 1);
+            screen.print_text("row " + std::to_string(row));
+        }
+        screen.move_cursor(30, 1);
+        screen.print_text("an old last row, longer than the prompt");
+        screen.move_cursor(29, 1);
+        screen.print_text(full_row);  // leaves a break pending, which must not scroll
+        screen.present_frame();       // automatic display off
+        screen.end_program();
+    });
+    runtime.run_for(0.2);
+
+    std::vector<std::string> expected;
+    for (int row = 1; row <= 28; ++row) expected.push_back("row " + std::to_string(row));
+    expected.push_back(full_row);
+    expected.push_back("Press any key to continue");
+    EXPECT_EQ(runtime.page_rows(), expected);
+    EXPECT_EQ(runtime.frame_rows(), expected);  // automatic display is back on
+    EXPECT_EQ(runtime.exit_code(), std::nullopt);
+}
+
+TEST(ScreenEndProgram, DiscardsWaitingKeysAndEndsOnTheNextKeyButNotAModifier) {
+    HeadlessRuntime runtime([](Screen& screen) {
+        screen.set_screen_mode();
+        screen.wait_key_press();
+        screen.end_program();
+    });
+    runtime.type("a");  // in the type-ahead buffer when the program end begins
+    runtime.run_for(0.5);
+    EXPECT_EQ(runtime.exit_code(), std::nullopt);
+    runtime.press_special(SpecialKey::alt_left);
+    runtime.release_special(SpecialKey::alt_left);
+    runtime.run_for(0.5);
+    EXPECT_EQ(runtime.exit_code(), std::nullopt);
+    runtime.type("q");
+    runtime.run_for(0.1);  // one look every 100 ms
+    EXPECT_EQ(runtime.exit_code(), 0);
+    EXPECT_EQ(runtime.failure(), "");
+}
+
+}  // namespace
+}  // namespace screen
