@@ -6,6 +6,7 @@
 #include <string>
 
 #include "adventure/command_handler.h"
+#include "tests/expected_pages.h"
 #include "tests/game_run.h"
 
 namespace adventure_test {
@@ -72,20 +73,6 @@ TEST(CommandHandler, QuitLeavesTheLastFrameAboveTheProgramEnd) {
     EXPECT_EQ(game.runtime().exit_code(), 0);
 }
 
-const std::vector<std::string> help_page{
-    "HERE ARE SOME BASIC COMMANDS THAT CAN BE USED IN THE GAME...",
-    "",
-    "NORTH, EAST ,SOUTH, AND WEST - MOVE TO AN AVAILABLE LOCATION",
-    "EXAMINE (OBJECT)             - EXAMINE AN OBJECT",
-    "USE (OBJECT)                 - USE AN OBJECT",
-    "TAKE (OBJECT)                - TAKE OR MOVE AN OBJECT",
-    "TALK                         - TALK TO SOMEONE",
-    "INVENTORY                    - VIEW YOUR INVENTORY",
-    "HELP                         - VIEW THIS SCREEN",
-    "END                          - END GAME",
-    "",
-    "PRESS ANY KEY...",
-};
 
 std::vector<std::string> top_rows(GameRun& game, std::size_t count) {
     auto rows = game.rows();
@@ -114,14 +101,8 @@ TEST(CommandHandler, HelpPageNeedsTwoKeysOfWhichTheFirstMayBeShiftAlone) {
 TEST(CommandHandler, InventoryListsBothItemsAndGoesOnOneKey) {
     GameRun game(1);
     game.command("INV");
-    const std::vector<std::string> inventory{
-        "INVENTORY...",
-        "",
-        "/ Lantern / An old dented tin lantern to vanquish the darkness.",
-        "/ Sword / Crafted out of only the finest steel in the region.",
-        "PRESS ANY KEY...",
-        "",
-    };
+    auto inventory = inventory_page;
+    inventory.push_back("");
     EXPECT_EQ(top_rows(game, 6), inventory);
     game.runtime().press_special(screen::SpecialKey::alt_left);
     game.runtime().run_for(0.2);

@@ -8,6 +8,7 @@
 
 #include "adventure/fixed_responses.h"
 #include "adventure/movement.h"
+#include "tests/expected_pages.h"
 #include "tests/game_run.h"
 
 namespace adventure_test {
@@ -44,20 +45,7 @@ TEST(WholeGame, WonOnTheShortestRoad) {
     expect_location(game, 1);
 
     game.command("help");
-    const std::string help = page_screen({
-        "HERE ARE SOME BASIC COMMANDS THAT CAN BE USED IN THE GAME...",
-        "",
-        "NORTH, EAST ,SOUTH, AND WEST - MOVE TO AN AVAILABLE LOCATION",
-        "EXAMINE (OBJECT)             - EXAMINE AN OBJECT",
-        "USE (OBJECT)                 - USE AN OBJECT",
-        "TAKE (OBJECT)                - TAKE OR MOVE AN OBJECT",
-        "TALK                         - TALK TO SOMEONE",
-        "INVENTORY                    - VIEW YOUR INVENTORY",
-        "HELP                         - VIEW THIS SCREEN",
-        "END                          - END GAME",
-        "",
-        "PRESS ANY KEY...",
-    });
+    const std::string help = page_screen(help_page);
     EXPECT_EQ(game.text(), help);
     game.any_key();
     EXPECT_EQ(game.text(), help);
@@ -65,13 +53,7 @@ TEST(WholeGame, WonOnTheShortestRoad) {
     expect_location(game, 1);
 
     game.command("inventory");
-    EXPECT_EQ(game.text(), page_screen({
-                               "INVENTORY...",
-                               "",
-                               "/ Lantern / An old dented tin lantern to vanquish the darkness.",
-                               "/ Sword / Crafted out of only the finest steel in the region.",
-                               "PRESS ANY KEY...",
-                           }));
+    EXPECT_EQ(game.text(), page_screen(inventory_page));
     game.any_key();
     expect_location(game, 1);
 
