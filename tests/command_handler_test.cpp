@@ -73,7 +73,6 @@ TEST(CommandHandler, QuitLeavesTheLastFrameAboveTheProgramEnd) {
     EXPECT_EQ(game.runtime().exit_code(), 0);
 }
 
-
 std::vector<std::string> top_rows(GameRun& game, std::size_t count) {
     auto rows = game.rows();
     return {rows.begin(), rows.begin() + count};
