@@ -1,17 +1,24 @@
 // The only file that talks to freeglut, GLEW and OpenGL: it feeds the
 // window's keys to the Screen, ticks its automatic display, and shows the
-// frames it gives, redrawing only when they change.
+// frames it gives, redrawing only the rows that changed.
 
 #include "screen/window.h"
 
 #include <GL/glew.h>
+#include <GL/glxew.h>
 #include <GL/freeglut.h>
+// Xlib, which glxew.h brings in, has a macro of the name of the runtime's KeyPress.
+#undef KeyPress
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "screen/glyphs.h"
 #include "screen/key_tracker.h"
 #include "screen/render.h"
 #include "screen/steady_system.h"
@@ -19,15 +26,27 @@
 namespace screen {
 namespace {
 
-// Presented frames are picked up within this time; display ticks come every
-// third look, about 30 times a second.
-constexpr unsigned look_interval_ms = 11;
-constexpr int looks_per_display_tick = 3;
+// One look a display tick, about 30 times a second; a presented frame is
+// picked up at the next look. Each look wakes the process, which costs more
+// than the look itself: so there are no more looks than ticks, and once
+// neither a key nor a new frame has come for two seconds, looks come only
+// ten times a second, until the next key or frame.
+constexpr unsigned look_interval_ms = 33;
+constexpr unsigned quiet_look_interval_ms = 100;
+constexpr int looks_until_quiet = 60;
 
 Screen* the_screen = nullptr;
 KeyTracker key_tracker;
 GLuint frame_texture = 0;
-int looks_until_tick = 0;
+int looks_without_news = 0;
+int look_chain = 0;  // a key in a quiet time starts a new chain of looks; older ones end
+Page texture_page{};  // the frame the texture holds
+int window_width = pixel_width;
+int window_height = pixel_height;
+// A resize draws the whole window at once, but a software renderer may
+// draw that frame at the old size (Mesa's does after Alt+Enter): so the next
+// look draws the whole window again, and shows no band alone.
+bool resized = false;
 
 std::optional<SpecialKey> special_key_of(int glut_key) {
     switch (glut_key) {
@@ -64,15 +83,22 @@ std::optional<SpecialKey> special_key_of(int glut_key) {
     }
 }
 
-void upload(const Page& page) {
-    std::vector<std::uint8_t> pixels = render_page(page);
-    glBindTexture(GL_TEXTURE_2D, frame_texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixel_width, pixel_height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
+// The first and last text rows in which two pages differ; none if they don't.
+std::optional<std::pair<int, int>> changed_rows(const Page& before, const Page& after) {
+    std::optional<std::pair<int, int>> band;
+    for (int row = 1; row <= rows; ++row) {
+        const auto offset = (row - 1) * columns;
+        if (std::equal(before.begin() + offset, before.begin() + offset + columns, after.begin() + offset)) {
+            continue;
+        }
+        if (!band) band.emplace(row, row);
+        band->second = row;
+    }
+    return band;
 }
 
-void on_display() {
-    glClear(GL_COLOR_BUFFER_BIT);
+// The texture, stretched over the window.
+void draw_frame() {
     glBindTexture(GL_TEXTURE_2D, frame_texture);
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0), glVertex2f(-1, 1);
@@ -80,27 +106,81 @@ void on_display() {
     glTexCoord2f(1, 1), glVertex2f(1, -1);
     glTexCoord2f(0, 1), glVertex2f(-1, -1);
     glEnd();
+}
+
+// The whole window, when it is uncovered or resized, or when part of it
+// cannot be shown alone.
+void on_display() {
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw_frame();
     glutSwapBuffers();
 }
 
-void on_reshape(int width, int height) { glViewport(0, 0, width, height); }
-
-void on_look(int) {
-    if (--looks_until_tick <= 0) {
-        looks_until_tick = looks_per_display_tick;
-        the_screen->display_tick();
+// Puts a changed frame into the texture and onto the window. Only the band
+// of rows that changed is uploaded and, where the GL can copy part of the
+// back buffer to the window, drawn and copied: a software renderer takes
+// several times longer to redraw the whole window.
+void show_frame(const Page& frame) {
+    const auto band = changed_rows(texture_page, frame);
+    if (!band) return;
+    texture_page = frame;
+    const std::vector<std::uint8_t> pixels = render_page(frame);
+    const int top = (band->first - 1) * glyph_height;
+    const int bottom = band->second * glyph_height;
+    glBindTexture(GL_TEXTURE_2D, frame_texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixel_width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &pixels[static_cast<std::size_t>(top) * pixel_width * 4]);
+    if (!GLXEW_MESA_copy_sub_buffer || resized) {
+        glutPostRedisplay();
+        return;
     }
+    // The band in window pixels, widened to whole ones, counted from the
+    // bottom as GL counts them.
+    const int band_top = top * window_height / pixel_height;
+    const int band_bottom = (bottom * window_height + pixel_height - 1) / pixel_height;
+    const int y = window_height - band_bottom;
+    const int height = band_bottom - band_top;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, y, window_width, height);
+    draw_frame();
+    glDisable(GL_SCISSOR_TEST);
+    glXCopySubBufferMESA(glXGetCurrentDisplay(), glXGetCurrentDrawable(), 0, y, window_width, height);
+}
+
+void on_reshape(int width, int height) {
+    window_width = width;
+    window_height = height;
+    resized = true;
+    glViewport(0, 0, width, height);
+}
+
+bool quiet() { return looks_without_news >= looks_until_quiet; }
+
+void on_look(int chain) {
+    if (chain != look_chain) return;
+    the_screen->display_tick();
     if (auto title = the_screen->take_changed_title()) glutSetWindowTitle(title->c_str());
     if (auto frame = the_screen->take_changed_frame()) {
-        upload(*frame);
-        glutPostRedisplay();
+        show_frame(*frame);
+        looks_without_news = 0;
+    } else {
+        ++looks_without_news;
     }
-    glutTimerFunc(look_interval_ms, on_look, 0);
+    if (resized) glutPostRedisplay();
+    resized = false;
+    glutTimerFunc(quiet() ? quiet_look_interval_ms : look_interval_ms, on_look, chain);
+}
+
+// Keys are what the game answers, so a key ends a quiet time.
+void look_soon() {
+    if (quiet()) glutTimerFunc(look_interval_ms, on_look, ++look_chain);
+    looks_without_news = 0;
 }
 
 bool modifier_down(int mask) { return (glutGetModifiers() & mask) != 0; }
 
 void on_key(unsigned char ch, int, int) {
+    look_soon();
     if (ch == key_code::enter && modifier_down(GLUT_ACTIVE_ALT)) {
         glutFullScreenToggle();
         return;
@@ -113,12 +193,14 @@ void on_key(unsigned char ch, int, int) {
 }
 
 void on_key_up(unsigned char ch, int, int) {
+    look_soon();
     auto code = ch == key_code::del ? key_tracker.release_special(SpecialKey::del)
                                     : key_tracker.release_character(ch, modifier_down(GLUT_ACTIVE_CTRL));
     if (code) the_screen->release_key(*code);
 }
 
 void on_special(int glut_key, int, int) {
+    look_soon();
     if (auto key = special_key_of(glut_key)) {
         KeyPress press = key_tracker.press_special(*key);
         the_screen->press_key(press.code, press.entry);
@@ -126,6 +208,7 @@ void on_special(int glut_key, int, int) {
 }
 
 void on_special_up(int glut_key, int, int) {
+    look_soon();
     if (auto key = special_key_of(glut_key)) {
         if (auto code = key_tracker.release_special(*key)) the_screen->release_key(*code);
     }
@@ -140,6 +223,10 @@ void on_special_up(int glut_key, int, int) {
 }  // namespace
 
 void run_in_window(int argc, char** argv, void (*program)(Screen&)) {
+    // Mesa's software renderer spreads each frame over a thread a core; for
+    // one 640 by 480 quad, waking them costs more than drawing it in this
+    // thread. A setting the user made stands. Set before any other thread runs.
+    setenv("LP_NUM_THREADS", "0", 0);
     static SteadySystem system;
     static Screen screen{system};
     the_screen = &screen;
@@ -163,7 +250,7 @@ void run_in_window(int argc, char** argv, void (*program)(Screen&)) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixel_width, pixel_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 render_page(Page{}).data());
+                 render_page(texture_page).data());
     glEnable(GL_TEXTURE_2D);
     glClearColor(0, 0, 0, 1);
 
@@ -175,7 +262,7 @@ void run_in_window(int argc, char** argv, void (*program)(Screen&)) {
     glutSpecialFunc(on_special);
     glutSpecialUpFunc(on_special_up);
     glutCloseFunc(end_process);
-    glutTimerFunc(look_interval_ms, on_look, 0);
+    glutTimerFunc(look_interval_ms, on_look, look_chain);
     glutMainLoop();
     end_process();
 }

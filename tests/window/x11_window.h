@@ -1,0 +1,51 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace window_test {
+
+// A connection to an X display, for looking at and closing windows on it.
+// Errors about windows that went away are ignored: the calls below then
+// find nothing.
+class X11Connection {
+public:
+    explicit X11Connection(const std::string& display);
+    ~X11Connection();
+    X11Connection(const X11Connection&) = delete;
+    X11Connection& operator=(const X11Connection&) = delete;
+
+    // The mapped window with exactly this title, if there is one now.
+    std::optional<Window> find_window(const std::string& title);
+
+    // Moves the window to the screen's top left corner: without a window
+    // manager a new window may hang over the edge.
+    void move_to_corner(Window window);
+
+    // What the screen shows of the window: the part of it that lies on the
+    // screen, which begins at `left`, `top` in the window; 4 bytes a pixel
+    // (red, green, blue, alpha 255), top row first. Empty when the window
+    // cannot be read.
+    struct Image {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba;
+    };
+    Image screenshot(Window window);
+
+    // What a window manager sends when the user closes the window.
+    void request_close(Window window);
+
+private:
+    std::optional<Window> find_below(Window parent, const std::string& title);
+
+    Display* display_ = nullptr;
+};
+
+}  // namespace window_test
