@@ -18,4 +18,8 @@ extern const std::array<std::uint32_t, 16> palette;
 // alpha), top row first.
 std::vector<std::uint8_t> render_page(const Page& page);
 
+// The same for text rows `first` to `last` alone (counted from 1): an image
+// 640 pixels wide and 16 high a row.
+std::vector<std::uint8_t> render_rows(const Page& page, int first, int last);
+
 }  // namespace screen

@@ -28,9 +28,12 @@ namespace {
 
 // One look a display tick, about 30 times a second; a presented frame is
 // picked up at the next look. Each look wakes the process, which costs more
-// than the look itself: so there are no more looks than ticks, and once
-// neither a key nor a new frame has come for two seconds, looks come only
-// ten times a second, until the next key or frame.
+// than the look itself: so there are no more looks than ticks, and once no
+// key has come for two seconds, looks come only ten times a second, until
+// the next key. Keys alone end a quiet time: what the game shows changes
+// after a key, but for the clock of the command input, which changes once a
+// second and so would keep the looks at 30 a second while the player thinks;
+// it may now be shown up to a tenth of a second late.
 constexpr unsigned look_interval_ms = 33;
 constexpr unsigned quiet_look_interval_ms = 100;
 constexpr int looks_until_quiet = 60;
@@ -38,7 +41,7 @@ constexpr int looks_until_quiet = 60;
 Screen* the_screen = nullptr;
 KeyTracker key_tracker;
 GLuint frame_texture = 0;
-int looks_without_news = 0;
+int looks_without_key = 0;
 int look_chain = 0;  // a key in a quiet time starts a new chain of looks; older ones end
 Page texture_page{};  // the frame the texture holds
 int window_width = pixel_width;
@@ -117,19 +120,19 @@ void on_display() {
 }
 
 // Puts a changed frame into the texture and onto the window. Only the band
-// of rows that changed is uploaded and, where the GL can copy part of the
-// back buffer to the window, drawn and copied: a software renderer takes
-// several times longer to redraw the whole window.
+// of rows that changed is drawn into pixels and uploaded and, where the GL
+// can copy part of the back buffer to the window, drawn and copied: a
+// software renderer takes several times longer to redraw the whole window.
 void show_frame(const Page& frame) {
     const auto band = changed_rows(texture_page, frame);
     if (!band) return;
     texture_page = frame;
-    const std::vector<std::uint8_t> pixels = render_page(frame);
+    const std::vector<std::uint8_t> pixels = render_rows(frame, band->first, band->second);
     const int top = (band->first - 1) * glyph_height;
     const int bottom = band->second * glyph_height;
     glBindTexture(GL_TEXTURE_2D, frame_texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixel_width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &pixels[static_cast<std::size_t>(top) * pixel_width * 4]);
+                    pixels.data());
     if (!GLXEW_MESA_copy_sub_buffer || resized) {
         glutPostRedisplay();
         return;
@@ -154,18 +157,14 @@ void on_reshape(int width, int height) {
     glViewport(0, 0, width, height);
 }
 
-bool quiet() { return looks_without_news >= looks_until_quiet; }
+bool quiet() { return looks_without_key >= looks_until_quiet; }
 
 void on_look(int chain) {
     if (chain != look_chain) return;
     the_screen->display_tick();
     if (auto title = the_screen->take_changed_title()) glutSetWindowTitle(title->c_str());
-    if (auto frame = the_screen->take_changed_frame()) {
-        show_frame(*frame);
-        looks_without_news = 0;
-    } else {
-        ++looks_without_news;
-    }
+    if (auto frame = the_screen->take_changed_frame()) show_frame(*frame);
+    ++looks_without_key;
     if (resized) glutPostRedisplay();
     resized = false;
     glutTimerFunc(quiet() ? quiet_look_interval_ms : look_interval_ms, on_look, chain);
@@ -174,7 +173,7 @@ void on_look(int chain) {
 // Keys are what the game answers, so a key ends a quiet time.
 void look_soon() {
     if (quiet()) glutTimerFunc(look_interval_ms, on_look, ++look_chain);
-    looks_without_news = 0;
+    looks_without_key = 0;
 }
 
 bool modifier_down(int mask) { return (glutGetModifiers() & mask) != 0; }

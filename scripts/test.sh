@@ -16,6 +16,9 @@ run_suite() {  # build-dir, cmake options, ctest options, [command prefix]
 }
 
 run_suite build "" ""
+# The benchmarks in a short form, for their figures: one over its goal fails
+# nothing, a benchmark that breaks fails the run.
+for bench in bench_window_cpu bench_game bench_passes; do build/tools/$bench 2; done
 run_suite build-asan "-DASHGRAVE_SANITIZE=address" "-L headless"
 # ThreadSanitizer needs a fixed memory layout on kernels with wide ASLR.
 run_suite build-tsan "-DASHGRAVE_SANITIZE=thread" "-L headless" "setarch $(uname -m) -R"

@@ -1,156 +1,113 @@
-// Measures the processor time the game takes in a real window under an Xvfb
-// of its own: first while its page stays still (the prologue waiting for a
-// key), then while one row changes once a second (the countdown clock of the
-// command input). Prints user plus system time per second of wall time for
-// the whole process, and apart for the window's thread (event loop, looks,
-// drawing) and the other threads (the game's own loop above all).
+// Measures the processor time the game takes in its real window under an
+// Xvfb of its own, while it waits for the player: the prologue waiting for a
+// key, the command input with nothing pressed (its clock changes a row once a
+// second), and a response page waiting for a key. Prints the time on a core
+// per second of wall time for the whole process, and apart for the window's
+// thread (event loop, looks, drawing) and the other threads (the game's own
+// loop above all), against the goals.
 //   bench_window_cpu [seconds a case, default 20]
 
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include "tests/window/child_process.h"
-#include "tests/window/x11_window.h"
-#include "tests/window/xvfb_server.h"
+#include "tests/window/game_window.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-using window_test::X11Connection;
+using window_test::GameWindow;
+using window_test::ScreenRows;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* game_title = "The Zuzara Of Korvanth - Ashgrave";
-constexpr double goal_percent = 0.5;
-constexpr auto patience = 30s;
-// Start-up work that ends on its own (shader compiling and caching, the first
-// frames) is left out of the figures.
-constexpr auto settling = 3s;
+// Start-up work that ends on its own (the first frames, the window's looks
+// slowing down once nothing changes) is left out of the figures.
+constexpr auto settling = std::chrono::seconds(3);
 
-// User plus system time of a process or thread so far, in seconds, from its
-// stat file.
-double cpu_seconds(const std::filesystem::path& stat_path) {
-    std::ifstream file(stat_path);
-    std::string stat{std::istreambuf_iterator<char>(file), {}};
-    const auto name_end = stat.rfind(')');
-    if (name_end == std::string::npos) throw std::runtime_error("cannot read " + stat_path.string());
-    // After the bracketed name come the fields from the third on; utime is
-    // the 14th field and stime the 15th.
-    std::istringstream fields(stat.substr(name_end + 2));
-    std::string skipped;
-    for (int number = 3; number < 14; ++number) fields >> skipped;
-    unsigned long long user = 0, system = 0;
-    if (!(fields >> user >> system)) throw std::runtime_error("cannot read " + stat_path.string());
-    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
+// Time on a core so far, in seconds, of each thread: the scheduler's count,
+// in nanoseconds. Threads that end meanwhile would be missed; none do.
 struct CpuTimes {
-    double all = 0;     // the whole process, ended threads included
     double window = 0;  // the main thread: the window's event loop
-    double others = 0;  // the other threads living now: the game's own, the GL's
+    double others = 0;  // the game's thread, and any the GL has
 };
 
 CpuTimes cpu_times(pid_t pid) {
-    const std::filesystem::path proc = "/proc/" + std::to_string(pid);
-    CpuTimes times{cpu_seconds(proc / "stat"), 0, 0};
-    for (const auto& task : std::filesystem::directory_iterator(proc / "task")) {
-        const double cpu = cpu_seconds(task.path() / "stat");
-        (task.path().filename() == std::to_string(pid) ? times.window : times.others) += cpu;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    CpuTimes times;
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        unsigned long long nanoseconds = 0;
+        if (!(schedstat >> nanoseconds)) throw std::runtime_error("cannot read " + task.path().string());
+        (task.path().filename() == std::to_string(pid) ? times.window : times.others) += nanoseconds / 1e9;
     }
     return times;
 }
 
-// Asks `look` every 50 ms until it gives a value, for `patience` at most.
-template <class Look>
-auto poll_for(const char* what, Look look) {
-    const auto deadline = Clock::now() + patience;
-    for (;;) {
-        if (auto value = look()) return value;
-        if (Clock::now() >= deadline) throw std::runtime_error(std::string("timed out waiting for ") + what);
-        std::this_thread::sleep_for(50ms);
-    }
-}
-
-bool black(const std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 0; i < rgba.size(); i += 4) {
-        if (rgba[i] || rgba[i + 1] || rgba[i + 2]) return false;
-    }
-    return true;
-}
-
 struct Figure {
-    double wall;
+    double wall = 0;
     CpuTimes cpu;
-    bool page_changed;
+    bool page_changed = false;
 };
 
 // The game's processor time over `seconds` of wall time, and whether what
 // the window shows changed meanwhile.
-Figure measure(pid_t game, X11Connection& x11, Window window, double seconds) {
+Figure measure(GameWindow& game, double seconds) {
     std::this_thread::sleep_for(settling);
-    const auto before = x11.screenshot(window).rgba;
-    const CpuTimes cpu_before = cpu_times(game);
+    const ScreenRows before = game.rows();
+    const CpuTimes cpu_before = cpu_times(game.pid());
     const auto start = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const CpuTimes cpu_after = cpu_times(game);
+    const CpuTimes cpu_after = cpu_times(game.pid());
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     return {wall,
-            {cpu_after.all - cpu_before.all, cpu_after.window - cpu_before.window,
-             cpu_after.others - cpu_before.others},
-            x11.screenshot(window).rgba != before};
+            {cpu_after.window - cpu_before.window, cpu_after.others - cpu_before.others},
+            game.rows() != before};
 }
 
-void print_row(const char* what, const Figure& figure, bool expect_change) {
+void print_row(const char* what, const Figure& figure, double goal, bool expect_change) {
     auto percent = [&](double cpu) { return 100 * cpu / figure.wall; };
-    std::printf("%-42s %6.2f %6.2f%% %8.2f%% %8.2f%%  %s\n", what, figure.cpu.all, percent(figure.cpu.all),
-                percent(figure.cpu.window), percent(figure.cpu.others),
+    const double process = percent(figure.cpu.window + figure.cpu.others);
+    std::printf("%-34s %7.3f%% %7.3f%% %7.3f%% %6.2f%%  %s%s\n", what, process, percent(figure.cpu.window),
+                percent(figure.cpu.others), goal, process > goal ? "OVER GOAL " : "",
                 figure.page_changed == expect_change ? ""
-                : expect_change                      ? "(the page did NOT change)"
-                                                     : "(the page CHANGED)");
+                : expect_change                      ? "(the screen did NOT change)"
+                                                     : "(the screen CHANGED)");
+}
+
+void wait_for(GameWindow& game, const char* what, const auto& shows) {
+    if (!game.wait_for(shows)) throw std::runtime_error(std::string("timed out waiting for ") + what);
 }
 
 void run(double seconds) {
-    window_test::XvfbServer xvfb;
-    X11Connection x11{xvfb.display()};
-    window_test::ChildProcess game{{ASHGRAVE}, xvfb.display()};
-    const Window window = *poll_for("the game's window", [&] { return x11.find_window(game_title); });
+    GameWindow game;
+    wait_for(game, "the prologue", [](const ScreenRows& rows) { return rows[1] == std::string(79, '_'); });
+    const Figure prologue = measure(game, seconds);
 
-    // The prologue is up once the picture is drawn and holds still.
-    std::vector<std::uint8_t> prologue;
-    poll_for("the prologue", [&] {
-        auto shot = x11.screenshot(window).rgba;
-        bool still = !shot.empty() && !black(shot) && shot == prologue;
-        prologue = std::move(shot);
-        return still;
-    });
-    const Figure still = measure(game.pid(), x11, window, seconds);
+    game.key("space");
+    game.key("space");
+    const auto prompt = [](const char* text) {
+        return [text](const ScreenRows& rows) { return rows[24] == text && !rows[1].empty(); };
+    };
+    wait_for(game, "the command input", prompt(">"));
+    const Figure command_input = measure(game, seconds);
 
-    // Two keys leave the prologue for the first command input.
-    const std::string id = std::to_string(window);
-    window_test::run_to_end({"xdotool", "windowfocus", "--sync", id}, xvfb.display());
-    window_test::run_to_end({"xdotool", "key", "space", "space"}, xvfb.display());
-    poll_for("the command input", [&] { return x11.screenshot(window).rgba != prologue; });
-    const Figure ticking = measure(game.pid(), x11, window, seconds);
+    game.type("examine lantern");
+    wait_for(game, "the command's echo", prompt("> EXAMINE LANTERN"));
+    game.key("Return");
+    wait_for(game, "the response page", [](const ScreenRows& rows) { return rows[0].starts_with("/ "); });
+    const Figure page = measure(game, seconds);
 
-    std::printf("ashgrave in its 640x480 window under Xvfb %s, %.0f s a case\n", xvfb.display().c_str(),
+    std::printf("ashgrave in its 640x480 window under Xvfb %s, %.0f s a case\n", game.display().c_str(),
                 seconds);
-    std::printf("%-42s %6s %7s %9s %9s\n", "", "CPU s", "process", "window", "others");
-    print_row("page unchanged (prologue waits for a key)", still, false);
-    print_row("one row a second (command input clock)", ticking, true);
-    std::printf(
-        "(%% of one core; window: the event loop's thread, others: the game's thread and the\n"
-        "rest; goal: process under %.2f%% in both)\n",
-        goal_percent);
+    std::printf("time on a core per second of wall time:\n");
+    std::printf("%-34s %8s %8s %8s %7s\n", "", "process", "window", "others", "goal");
+    print_row("prologue waits for a key", prologue, 0.3, false);
+    print_row("command input, nothing pressed", command_input, 0.5, true);
+    print_row("response page waits for a key", page, 0.3, false);
+    std::printf("(window: the event loop's thread; others: the game's thread and the rest)\n");
 }
 
 }  // namespace

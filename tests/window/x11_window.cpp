@@ -1,6 +1,9 @@
 #include "tests/window/x11_window.h"
 
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <bit>
@@ -13,12 +16,43 @@ namespace {
 // that closed while we looked at it.
 int ignore_error(Display*, XErrorEvent*) { return 0; }
 
-// Scales a pixel's colour field, found by its mask, to 0 to 255.
-std::uint8_t channel(unsigned long pixel, unsigned long mask) {
-    if (mask == 0) return 0;
-    const int shift = std::countr_zero(mask);
-    const unsigned long max = mask >> shift;
-    return static_cast<std::uint8_t>(((pixel & mask) >> shift) * 255 / max);
+// A pixel's colour field, found by its mask, scaled to 0 to 255.
+class Channel {
+public:
+    explicit Channel(unsigned long mask)
+        : mask_(mask), shift_(mask ? std::countr_zero(mask) : 0), max_(mask >> shift_) {}
+    std::uint8_t operator()(unsigned long pixel) const {
+        if (max_ == 0) return 0;
+        const unsigned long value = (pixel & mask_) >> shift_;
+        return static_cast<std::uint8_t>(max_ == 255 ? value : value * 255 / max_);
+    }
+
+private:
+    unsigned long mask_;
+    int shift_;
+    unsigned long max_;
+};
+
+// 4 bytes a pixel: red, green, blue, alpha 255. Pixels of 32 bits in this
+// machine's byte order, as 24-bit screens have them, are read in place: far
+// quicker than through XGetPixel.
+std::vector<std::uint8_t> rgba_of(XImage* image) {
+    const Channel red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
+    const int native_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    const bool words = image->bits_per_pixel == 32 && image->byte_order == native_order;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image->width) * image->height * 4);
+    std::uint8_t* out = rgba.data();
+    for (int row = 0; row < image->height; ++row) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image->data + row * image->bytes_per_line);
+        for (int column = 0; column < image->width; ++column) {
+            const unsigned long pixel = words ? line[column] : XGetPixel(image, column, row);
+            *out++ = red(pixel);
+            *out++ = green(pixel);
+            *out++ = blue(pixel);
+            *out++ = 0xFF;
+        }
+    }
+    return rgba;
 }
 
 }  // namespace
@@ -29,7 +63,46 @@ X11Connection::X11Connection(const std::string& display) {
     if (!display_) throw std::runtime_error("cannot connect to X display " + display);
 }
 
-X11Connection::~X11Connection() { XCloseDisplay(display_); }
+// The picture is taken into memory shared with the X server: through the
+// connection a whole window takes over 10 ms of both sides' time, which
+// tests that look 50 times a second, and the benchmarks' timings, would feel.
+struct X11Connection::SharedImage {
+    SharedImage(Display* display, Screen* screen, int width, int height) : display(display) {
+        image = XShmCreateImage(display, DefaultVisualOfScreen(screen), DefaultDepthOfScreen(screen), ZPixmap,
+                                nullptr, &segment, width, height);
+        if (!image) throw std::runtime_error("cannot make an image in shared memory");
+        const auto size = static_cast<std::size_t>(image->bytes_per_line) * height;
+        segment.shmid = shmget(IPC_PRIVATE, size, IPC_CREAT | 0600);
+        void* memory = segment.shmid < 0 ? nullptr : shmat(segment.shmid, nullptr, 0);
+        if (memory == nullptr || memory == reinterpret_cast<void*>(-1)) {
+            if (segment.shmid >= 0) shmctl(segment.shmid, IPC_RMID, nullptr);
+            XDestroyImage(image);
+            throw std::runtime_error("cannot share memory with the X server");
+        }
+        segment.shmaddr = image->data = static_cast<char*>(memory);
+        segment.readOnly = False;
+        XShmAttach(display, &segment);
+        XSync(display, False);
+        // Gone once both sides have let go, however this process ends.
+        shmctl(segment.shmid, IPC_RMID, nullptr);
+    }
+    ~SharedImage() {
+        XShmDetach(display, &segment);
+        XSync(display, False);
+        shmdt(segment.shmaddr);
+        image->data = nullptr;
+        XDestroyImage(image);
+    }
+
+    Display* display;
+    XShmSegmentInfo segment{};
+    XImage* image = nullptr;
+};
+
+X11Connection::~X11Connection() {
+    shared_.reset();
+    XCloseDisplay(display_);
+}
 
 std::optional<Window> X11Connection::find_window(const std::string& title) {
     return find_below(DefaultRootWindow(display_), title);
@@ -73,22 +146,15 @@ X11Connection::Image X11Connection::screenshot(Window window) {
     const int right = std::min(attributes.width, WidthOfScreen(attributes.screen) - x);
     const int bottom = std::min(attributes.height, HeightOfScreen(attributes.screen) - y);
     if (right <= left || bottom <= top) return {};
-    XImage* image = XGetImage(display_, attributes.root, x + left, y + top, right - left, bottom - top,
-                              AllPlanes, ZPixmap);
-    if (!image) return {};
-    Image result{left, top, image->width, image->height, {}};
-    result.rgba.reserve(static_cast<std::size_t>(image->width) * image->height * 4);
-    for (int row = 0; row < image->height; ++row) {
-        for (int column = 0; column < image->width; ++column) {
-            unsigned long pixel = XGetPixel(image, column, row);
-            result.rgba.push_back(channel(pixel, image->red_mask));
-            result.rgba.push_back(channel(pixel, image->green_mask));
-            result.rgba.push_back(channel(pixel, image->blue_mask));
-            result.rgba.push_back(0xFF);
-        }
+
+    const int width = right - left;
+    const int height = bottom - top;
+    if (!shared_ || shared_->image->width != width || shared_->image->height != height) {
+        shared_.reset();
+        shared_ = std::make_unique<SharedImage>(display_, attributes.screen, width, height);
     }
-    XDestroyImage(image);
-    return result;
+    if (!XShmGetImage(display_, attributes.root, shared_->image, x + left, y + top, AllPlanes)) return {};
+    return {left, top, width, height, rgba_of(shared_->image)};
 }
 
 void X11Connection::request_close(Window window) {

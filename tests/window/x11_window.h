@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ private:
     std::optional<Window> find_below(Window parent, const std::string& title);
 
     Display* display_ = nullptr;
+    // Kept from one screenshot to the next of the same size.
+    struct SharedImage;
+    std::unique_ptr<SharedImage> shared_;
 };
 
 }  // namespace window_test

@@ -1,0 +1,323 @@
+// The game as a player meets it: ashgrave in its real window under an Xvfb
+// of the test's own, keys typed with xdotool, the window read back as text.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "adventure/fixed_responses.h"
+#include "adventure/header.h"
+#include "adventure/movement.h"
+#include "adventure/story_texts.h"
+#include "screen/headless.h"
+#include "tests/expected_pages.h"
+#include "tests/game_run.h"
+#include "tests/window/game_window.h"
+
+namespace window_test {
+namespace {
+
+using namespace std::chrono_literals;
+using adventure_test::lines;
+using std::chrono::steady_clock;
+
+// The 45 moves of the shortest road to the Count, and the letters' order in
+// the map's rows.
+constexpr std::string_view road = "ENNNEEENNWNNNNEENNNNNNNWWWWWWWNNWWNNNENNNNWNW";
+constexpr std::string_view directions = "NESW";
+
+// What the window should show; row 2, when it holds the countdown, is
+// checked for the clock's form alone, as its figures run on.
+struct Expected {
+    ScreenRows rows;
+    bool clock_in_row_2 = false;
+};
+
+// The seconds left that a row 2 shows as " [  MMMM:SS  ]" from column 32
+// (figures right-aligned, no leading zeros); none if it shows no clock.
+std::optional<int> clock_shown(const std::string& row) {
+    const std::string lead = std::string(32, ' ') + "[  ";
+    if (row.size() != lead.size() + 10 || !row.starts_with(lead) || !row.ends_with("  ]") ||
+        row[lead.size() + 4] != ':') {
+        return std::nullopt;
+    }
+    auto number = [&](std::size_t at, std::size_t width) -> std::optional<int> {
+        std::string_view field = std::string_view(row).substr(at, width);
+        field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+        if (field.empty()) return std::nullopt;
+        int value = 0;
+        for (char digit : field) {
+            if (!std::isdigit(static_cast<unsigned char>(digit))) return std::nullopt;
+            value = 10 * value + (digit - '0');
+        }
+        return value;
+    };
+    const auto minutes = number(lead.size(), 4);
+    const auto seconds = number(lead.size() + 5, 2);
+    if (!minutes || !seconds || *seconds > 59) return std::nullopt;
+    return 60 * *minutes + *seconds;
+}
+
+bool matches(const ScreenRows& shown, const Expected& expected) {
+    for (std::size_t row = 0; row < expected.rows.size(); ++row) {
+        const bool same = row == 1 && expected.clock_in_row_2 ? clock_shown(shown[row]).has_value()
+                                                              : shown[row] == expected.rows[row];
+        if (!same) return false;
+    }
+    return true;
+}
+
+// Waits for the window to show `expected`; fails with both screens if it
+// does not in time.
+testing::AssertionResult shows(GameWindow& game, const Expected& expected) {
+    if (game.wait_for([&](const ScreenRows& shown) { return matches(shown, expected); })) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the window should show (row 2 "
+                                       << (expected.clock_in_row_2 ? "the clock" : "as given") << ")\n"
+                                       << lines(expected.rows) << "but shows\n"
+                                       << lines(game.last_seen());
+}
+
+// A page's rows from the top, the rest of the screen empty.
+Expected page(std::vector<std::string> rows) {
+    rows.resize(screen::rows, "");
+    return {rows};
+}
+
+Expected prologue_screen() {
+    const std::string bar = "|/" + std::string(75, ' ') + "\\|";
+    std::vector<std::string> rows{"", std::string(79, '_'), bar,
+                                  "|/ Prologue:" + std::string(65, ' ') + "\\|", bar};
+    for (std::string_view line : adventure::prologue_story) {
+        std::string row = "|/" + std::string(line);
+        row.resize(77, ' ');
+        rows.push_back(row + "\\|");
+    }
+    rows.push_back(bar);
+    rows.push_back(std::string(77, '_') + "\\|");
+    return page(rows);
+}
+
+// Rows 4 to 13: the castle and the title, as the game prints them.
+std::vector<std::string> banner_rows() {
+    screen::HeadlessRuntime runtime([](screen::Screen& screen) {
+        screen.set_screen_mode();
+        adventure::title_banner(screen);
+        screen.wait_char();
+    });
+    const std::vector<std::string> rows = runtime.page_rows();
+    return {rows.begin(), rows.begin() + 10};
+}
+
+// Rows 14 to 16: the compass, drawn from the map's ways out of the room.
+std::vector<std::string> compass_rows(int room) {
+    const auto& ways = adventure::room_moves[room];  // north, east, south, west
+    const std::string margin(38, ' ');
+    return {ways[0] ? margin + "N" : "",
+            "*---------------------------------* " + std::string(ways[3] ? "W" : " ") + " + " +
+                (ways[1] ? "E" : " ") + " *------------------------------------*",
+            ways[2] ? margin + "S" : ""};
+}
+
+// The room's screen while a command is typed: header, compass, description,
+// the prompt with `typed` after it, the clock in row 2.
+Expected room_screen(int room, std::string_view typed = "") {
+    static const std::vector<std::string> banner = banner_rows();
+    std::vector<std::string> rows{"", "", ""};
+    rows.insert(rows.end(), banner.begin(), banner.end());
+    for (const std::string& row : compass_rows(room)) rows.push_back(row);
+    rows.insert(rows.end(), {"", "If you are stuck just type HELP.", ""});
+    for (const std::string& row : adventure_test::location_rows(room)) rows.push_back(row);
+    std::string& prompt = rows.back();
+    prompt = "> " + std::string(typed);
+    prompt.erase(prompt.find_last_not_of(' ') + 1);
+    rows.resize(screen::rows, "");
+    return {rows, true};
+}
+
+Expected response_page(int entry) {
+    const adventure::FixedResponse& response = adventure::fixed_responses[entry - 1];
+    return page({response.page.begin(), response.page.begin() + response.row_count()});
+}
+
+Expected victory_screen() {
+    std::vector<std::string> rows{std::string(79, '-')};
+    rows.insert(rows.end(), adventure::ending_story.begin(), adventure::ending_story.end());
+    rows.insert(rows.end(), {std::string(77, '-'), "/", "/            Thank you for playing", "/",
+                             "/                    -The Zuzara Of Korvanth - Ashgrave-", "/",
+                             "/ Until next time adventurer."});
+    Expected screen = page(rows);
+    screen.rows.back() = "Press any key to continue";
+    return screen;
+}
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& ch : result) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return result;
+}
+
+// The prologue, then its two keys; the first command input starts.
+testing::AssertionResult pass_prologue(GameWindow& game) {
+    if (auto shown = shows(game, prologue_screen()); !shown) return shown;
+    game.key("space");
+    game.key("space");
+    return shows(game, room_screen(1));
+}
+
+// Types a command in `room` and, once the window echoes it, presses Enter.
+testing::AssertionResult enter_command(GameWindow& game, int room, std::string_view command) {
+    game.type(command);
+    if (auto echoed = shows(game, room_screen(room, upper(command))); !echoed) return echoed;
+    game.key("Return");
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult exits_with_code_zero(GameWindow& game) {
+    const std::optional<int> status = game.wait_exit(game_patience);
+    if (!status) return testing::AssertionFailure() << "the game still runs";
+    if (!WIFEXITED(*status))
+        return testing::AssertionFailure() << "the game died of signal " << WTERMSIG(*status);
+    if (WEXITSTATUS(*status) != 0) return testing::AssertionFailure() << "exit code " << WEXITSTATUS(*status);
+    return testing::AssertionSuccess();
+}
+
+TEST(GameInItsWindow, WonOnTheShortestRoad) {
+    GameWindow game;
+    ASSERT_TRUE(shows(game, prologue_screen()));
+    game.answer("space");
+    EXPECT_EQ(lines(game.rows()), lines(prologue_screen().rows)) << "one key leaves the prologue standing";
+    game.answer("space");
+    ASSERT_TRUE(shows(game, room_screen(1)));
+    const std::optional<int> first_reading = clock_shown(game.last_seen()[1]);
+    EXPECT_GE(first_reading.value_or(0), 86400 - 10) << "the countdown starts from a full day";
+
+    // Help waits for two keys, the inventory for one.
+    ASSERT_TRUE(enter_command(game, 1, "help"));
+    ASSERT_TRUE(shows(game, page(adventure_test::help_page)));
+    game.answer("x");
+    EXPECT_EQ(lines(game.rows()), lines(page(adventure_test::help_page).rows))
+        << "after the help page's first key";
+    game.answer("x");
+    ASSERT_TRUE(shows(game, room_screen(1)));
+    ASSERT_TRUE(enter_command(game, 1, "inventory"));
+    ASSERT_TRUE(shows(game, page(adventure_test::inventory_page)));
+    game.answer("x");
+    ASSERT_TRUE(shows(game, room_screen(1)));
+    ASSERT_TRUE(enter_command(game, 1, "examine lantern"));
+    ASSERT_TRUE(shows(game, response_page(1)));
+    game.answer("x");
+    ASSERT_TRUE(shows(game, room_screen(1)));
+
+    // A few pages on the way, each asked for on arriving in its room: the
+    // Fisherman's talk, the Count in the fog, the Knight searched.
+    const int entries_on_the_way[]{11, 12, 39};
+    int room = 1;
+    for (std::size_t step = 0; step < road.size(); ++step) {
+        SCOPED_TRACE("move " + std::to_string(step + 1) + " from room " + std::to_string(room));
+        ASSERT_TRUE(enter_command(game, room, std::string(1, static_cast<char>(std::tolower(road[step])))));
+        room = adventure::room_moves[room][directions.find(road[step])];
+        ASSERT_TRUE(shows(game, room_screen(room)));
+        for (int entry : entries_on_the_way) {
+            const adventure::FixedResponse& response = adventure::fixed_responses[entry - 1];
+            if (response.room != room) continue;
+            ASSERT_TRUE(enter_command(game, room, response.command));
+            ASSERT_TRUE(shows(game, response_page(entry)));
+            game.answer("x");
+            ASSERT_TRUE(shows(game, room_screen(room)));
+        }
+    }
+    ASSERT_EQ(room, 119);
+
+    ASSERT_TRUE(enter_command(game, 119, "use sword"));
+    ASSERT_TRUE(shows(game, victory_screen()));
+    game.key("x");
+    EXPECT_TRUE(exits_with_code_zero(game));
+}
+
+TEST(GameInItsWindow, QuitWordLeavesTheLastFrameAndEndsWithOneKey) {
+    GameWindow game;
+    ASSERT_TRUE(pass_prologue(game));
+    ASSERT_TRUE(enter_command(game, 1, "  quit  "));
+    Expected last_frame = room_screen(1, "  QUIT  ");
+    last_frame.rows.back() = "Press any key to continue";
+    ASSERT_TRUE(shows(game, last_frame));
+    // The command input has stopped: a second later the clock still shows
+    // what it showed.
+    const ScreenRows shown = game.last_seen();
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(lines(game.rows()), lines(shown));
+    game.key("x");
+    EXPECT_TRUE(exits_with_code_zero(game));
+}
+
+TEST(GameInItsWindow, ClockInRow2CountsDownWhileACommandIsTyped) {
+    GameWindow game;
+    ASSERT_TRUE(pass_prologue(game));
+    game.type("abc");
+    const Expected typing = room_screen(1, "ABC");
+    ASSERT_TRUE(shows(game, typing));
+    const auto first_look = steady_clock::now();
+    const int first = clock_shown(game.last_seen()[1]).value();
+
+    // Three seconds fewer take about three seconds: from two to four, as the
+    // figures are whole seconds, and a little more where frames come late.
+    const auto later = game.wait_for([&](const ScreenRows& shown) {
+        return matches(shown, typing) && clock_shown(shown[1]) <= first - 3;
+    });
+    const double seconds = std::chrono::duration<double>(steady_clock::now() - first_look).count();
+    ASSERT_TRUE(later) << "the clock stays at " << first << " s:\n" << lines(game.last_seen());
+    EXPECT_GE(seconds, 2.0);
+    EXPECT_LE(seconds, 6.0);
+}
+
+// The window manager's close request ends the game at once, whatever it waits
+// for, with exit code 0.
+struct CloseCase {
+    const char* name;
+    std::function<testing::AssertionResult(GameWindow&)> reach;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+class CloseRequest : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(CloseRequest, EndsTheGameAtOnceWithCodeZero) {
+    GameWindow game;
+    ASSERT_TRUE(GetParam().reach(game));
+    game.request_close();
+    EXPECT_TRUE(exits_with_code_zero(game));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameInItsWindow, CloseRequest,
+    testing::Values(CloseCase{"WhileThePrologueWaits",
+                              [](GameWindow& game) { return shows(game, prologue_screen()); }},
+                    CloseCase{"WhileACommandIsTyped",
+                              [](GameWindow& game) {
+                                  if (auto passed = pass_prologue(game); !passed) return passed;
+                                  game.type("look");
+                                  return shows(game, room_screen(1, "LOOK"));
+                              }},
+                    CloseCase{"WhileAPageWaits",
+                              [](GameWindow& game) {
+                                  if (auto passed = pass_prologue(game); !passed) return passed;
+                                  if (auto entered = enter_command(game, 1, "inventory"); !entered)
+                                      return entered;
+                                  auto shown = shows(game, page(adventure_test::inventory_page));
+                                  game.wait_until_still();
+                                  return shown;
+                              }}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace window_test

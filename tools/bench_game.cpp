@@ -1,0 +1,167 @@
+// Measures the game as a player meets it in its real window under an Xvfb of
+// its own: the time from the program's start to the prologue on the screen,
+// its resident memory, and the time from a key press to the frame that
+// echoes it in the command input.
+//   bench_game [seconds of key presses, default 10]
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/window/child_process.h"
+#include "tests/window/game_window.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using window_test::GameWindow;
+using window_test::ScreenRows;
+using Clock = std::chrono::steady_clock;
+
+constexpr int starts = 5;
+constexpr int prompt_row = 25;  // room 1's description takes three rows
+
+double milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+bool prologue_shown(const ScreenRows& rows) {
+    return rows[1] == std::string(79, '_') && rows[14] == std::string(77, '_') + "\\|";
+}
+
+// How often the window was read, and for how long: a read's time is the
+// resolution of the times measured.
+int reads = 0;
+Clock::duration reading{};
+
+// Reads the window as fast as it can be read until `shows` holds.
+ScreenRows read_until(GameWindow& game, const char* what, const auto& shows) {
+    const auto deadline = Clock::now() + window_test::game_patience;
+    for (;;) {
+        const auto before = Clock::now();
+        ScreenRows rows = game.rows();
+        reading += Clock::now() - before;
+        ++reads;
+        if (!rows.empty() && shows(rows)) return rows;
+        if (Clock::now() >= deadline) throw std::runtime_error(std::string("timed out waiting for ") + what);
+    }
+}
+
+// VmRSS and VmHWM of the process, in kB.
+std::string memory(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string result;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:") || line.starts_with("VmHWM:")) {
+            line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
+            if (!result.empty()) result += ", ";
+            result += line;
+        }
+    }
+    return result;
+}
+
+// One xdotool that takes its commands line by line, so that a key is sent
+// the moment its line is written, without a program's start in between.
+class KeySender {
+public:
+    explicit KeySender(const std::string& display) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+        pid_ = window_test::start_program({"xdotool", "-"}, display, {{ends[0], STDIN_FILENO}});
+        close(ends[0]);
+        commands_ = ends[1];
+    }
+    ~KeySender() {
+        close(commands_);
+        waitpid(pid_, nullptr, 0);
+    }
+
+    void send(const std::string& command) {
+        const std::string line = command + "\n";
+        if (write(commands_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            throw std::runtime_error("xdotool went away");
+        }
+    }
+
+private:
+    pid_t pid_;
+    int commands_;
+};
+
+struct Spread {
+    double median, worst;
+};
+
+Spread spread(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.back()};
+}
+
+void run(double key_seconds) {
+    std::vector<double> start_times;
+    for (int start = 0; start < starts; ++start) {
+        GameWindow game;
+        read_until(game, "the prologue", prologue_shown);
+        start_times.push_back(milliseconds(Clock::now() - game.started()));
+    }
+
+    GameWindow game;
+    read_until(game, "the prologue", prologue_shown);
+    const std::string memory_at_prologue = memory(game.pid());
+    game.key("space");
+    game.key("space");
+    auto prompt_is = [](std::string text) {
+        return [text](const ScreenRows& rows) { return rows[prompt_row - 1] == text && !rows[1].empty(); };
+    };
+    read_until(game, "the command input", prompt_is(">"));
+
+    // A letter, timed to its echo; then Backspace takes it back. The pauses
+    // vary, so that the presses fall on every part of a pass.
+    window_test::run_to_end({"xdotool", "windowfocus", "--sync", std::to_string(game.window())},
+                            game.display());
+    KeySender keys(game.display());
+    std::vector<double> echo_times;
+    const auto end = Clock::now() + std::chrono::duration<double>(key_seconds);
+    for (int press = 0; Clock::now() < end || press < 3; ++press) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100 + press * 37 % 100));
+        keys.send("keydown a");
+        const auto pressed = Clock::now();
+        read_until(game, "the echo", prompt_is("> A"));
+        echo_times.push_back(milliseconds(Clock::now() - pressed));
+        keys.send("keyup a");
+        keys.send("key BackSpace");
+        read_until(game, "the echo taken back", prompt_is(">"));
+    }
+
+    const Spread start = spread(start_times);
+    const Spread echo = spread(echo_times);
+    std::printf("ashgrave in its 640x480 window under Xvfb\n");
+    std::printf("start to the prologue shown:  median %6.1f ms, worst %6.1f ms over %d starts\n",
+                start.median, start.worst, starts);
+    std::printf("key press to its echo:        median %6.1f ms, worst %6.1f ms over %zu keys\n", echo.median,
+                echo.worst, echo_times.size());
+    std::printf("(one read of the window takes %.1f ms, on average)\n", milliseconds(reading) / reads);
+    std::printf("resident memory at the prologue:         %s\n", memory_at_prologue.c_str());
+    std::printf("resident memory after the keys:          %s\n", memory(game.pid()).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        run(argc > 1 ? std::stod(argv[1]) : 10.0);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_game: %s\n", e.what());
+        return 1;
+    }
+}
