@@ -1,7 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "adventure/story_texts.h"
+#include "screen/page.h"
 
 namespace adventure_test {
 
@@ -29,5 +33,39 @@ inline const std::vector<std::string> inventory_page{
     "/ Sword / Crafted out of only the finest steel in the region.",
     "PRESS ANY KEY...",
 };
+
+// The whole screen while the prologue waits for its keys.
+inline std::vector<std::string> prologue_screen() {
+    const std::string bar = "|/" + std::string(75, ' ') + "\\|";
+    std::vector<std::string> rows{"", std::string(79, '_'), bar, "|/ Prologue:" + std::string(65, ' ') + "\\|",
+                                  bar};
+    for (std::string_view line : adventure::prologue_story) {
+        std::string row = "|/" + std::string(line);
+        row.resize(77, ' ');
+        rows.push_back(row + "\\|");
+    }
+    rows.push_back(bar);
+    rows.push_back(std::string(77, '_') + "\\|");
+    rows.resize(screen::rows, "");
+    return rows;
+}
+
+// The whole screen after the victory, with the program end's prompt.
+inline std::vector<std::string> victory_screen() {
+    std::vector<std::string> rows{std::string(79, '-')};
+    rows.insert(rows.end(), adventure::ending_story.begin(), adventure::ending_story.end());
+    rows.insert(rows.end(), {
+                                std::string(77, '-'),
+                                "/",
+                                "/            Thank you for playing",
+                                "/",
+                                "/                    -The Zuzara Of Korvanth - Ashgrave-",
+                                "/",
+                                "/ Until next time adventurer.",
+                            });
+    rows.resize(screen::rows - 1, "");
+    rows.push_back("Press any key to continue");
+    return rows;
+}
 
 }  // namespace adventure_test

@@ -8,6 +8,7 @@
 #include "adventure/adventure_main.h"
 #include "adventure/story_texts.h"
 #include "screen/key_codes.h"
+#include "tests/expected_pages.h"
 #include "tests/game_run.h"
 
 namespace adventure_test {
@@ -23,22 +24,7 @@ std::string story_text(const std::string& row) {
 }
 
 TEST(Prologue, FifteenFramedRowsThatNeedTwoKeys) {
-    const std::string bar = "|/" + std::string(75, ' ') + "\\|";
-    std::vector<std::string> expected{
-        "",
-        std::string(79, '_'),
-        bar,
-        "|/ Prologue:" + std::string(65, ' ') + "\\|",
-        bar,
-    };
-    for (std::string_view line : adventure::prologue_story) {
-        std::string row = "|/" + std::string(line);
-        row.resize(77, ' ');
-        expected.push_back(row + "\\|");
-    }
-    expected.push_back(bar);
-    expected.push_back(std::string(77, '_') + "\\|");
-    expected.resize(screen::rows, "");
+    const std::vector<std::string> expected = prologue_screen();
 
     GameRun game;
     auto& runtime = game.runtime();
@@ -79,22 +65,6 @@ TEST(Prologue, PassesAtOnceWithTwoKeysAlreadyWaiting) {
         << lines(shown);
 }
 
-std::vector<std::string> victory_screen() {
-    std::vector<std::string> rows{std::string(79, '-')};
-    rows.insert(rows.end(), adventure::ending_story.begin(), adventure::ending_story.end());
-    rows.insert(rows.end(), {
-                                std::string(77, '-'),
-                                "/",
-                                "/            Thank you for playing",
-                                "/",
-                                "/                    -The Zuzara Of Korvanth - Ashgrave-",
-                                "/",
-                                "/ Until next time adventurer.",
-                            });
-    rows.resize(screen::rows - 1, "");
-    rows.push_back("Press any key to continue");
-    return rows;
-}
 
 TEST(Ending, VictoryScreenWaitsForOneKeyAndExitsWithCodeZero) {
     GameRun game(119);

@@ -93,19 +93,7 @@ Expected page(std::vector<std::string> rows) {
     return {rows};
 }
 
-Expected prologue_screen() {
-    const std::string bar = "|/" + std::string(75, ' ') + "\\|";
-    std::vector<std::string> rows{"", std::string(79, '_'), bar,
-                                  "|/ Prologue:" + std::string(65, ' ') + "\\|", bar};
-    for (std::string_view line : adventure::prologue_story) {
-        std::string row = "|/" + std::string(line);
-        row.resize(77, ' ');
-        rows.push_back(row + "\\|");
-    }
-    rows.push_back(bar);
-    rows.push_back(std::string(77, '_') + "\\|");
-    return page(rows);
-}
+Expected prologue() { return {adventure_test::prologue_screen()}; }
 
 // Rows 4 to 13: the castle and the title, as the game prints them.
 std::vector<std::string> banner_rows() {
@@ -149,16 +137,7 @@ Expected response_page(int entry) {
     return page({response.page.begin(), response.page.begin() + response.row_count()});
 }
 
-Expected victory_screen() {
-    std::vector<std::string> rows{std::string(79, '-')};
-    rows.insert(rows.end(), adventure::ending_story.begin(), adventure::ending_story.end());
-    rows.insert(rows.end(), {std::string(77, '-'), "/", "/            Thank you for playing", "/",
-                             "/                    -The Zuzara Of Korvanth - Ashgrave-", "/",
-                             "/ Until next time adventurer."});
-    Expected screen = page(rows);
-    screen.rows.back() = "Press any key to continue";
-    return screen;
-}
+Expected victory() { return {adventure_test::victory_screen()}; }
 
 std::string upper(std::string_view text) {
     std::string result(text);
@@ -168,7 +147,7 @@ std::string upper(std::string_view text) {
 
 // The prologue, then its two keys; the first command input starts.
 testing::AssertionResult pass_prologue(GameWindow& game) {
-    if (auto shown = shows(game, prologue_screen()); !shown) return shown;
+    if (auto shown = shows(game, prologue()); !shown) return shown;
     game.key("space");
     game.key("space");
     return shows(game, room_screen(1));
@@ -193,9 +172,9 @@ testing::AssertionResult exits_with_code_zero(GameWindow& game) {
 
 TEST(GameInItsWindow, WonOnTheShortestRoad) {
     GameWindow game;
-    ASSERT_TRUE(shows(game, prologue_screen()));
+    ASSERT_TRUE(shows(game, prologue()));
     game.answer("space");
-    EXPECT_EQ(lines(game.rows()), lines(prologue_screen().rows)) << "one key leaves the prologue standing";
+    EXPECT_EQ(lines(game.rows()), lines(prologue().rows)) << "one key leaves the prologue standing";
     game.answer("space");
     ASSERT_TRUE(shows(game, room_screen(1)));
     const std::optional<int> first_reading = clock_shown(game.last_seen()[1]);
@@ -239,7 +218,7 @@ TEST(GameInItsWindow, WonOnTheShortestRoad) {
     ASSERT_EQ(room, 119);
 
     ASSERT_TRUE(enter_command(game, 119, "use sword"));
-    ASSERT_TRUE(shows(game, victory_screen()));
+    ASSERT_TRUE(shows(game, victory()));
     game.key("x");
     EXPECT_TRUE(exits_with_code_zero(game));
 }
@@ -301,7 +280,7 @@ TEST_P(CloseRequest, EndsTheGameAtOnceWithCodeZero) {
 INSTANTIATE_TEST_SUITE_P(
     GameInItsWindow, CloseRequest,
     testing::Values(CloseCase{"WhileThePrologueWaits",
-                              [](GameWindow& game) { return shows(game, prologue_screen()); }},
+                              [](GameWindow& game) { return shows(game, prologue()); }},
                     CloseCase{"WhileACommandIsTyped",
                               [](GameWindow& game) {
                                   if (auto passed = pass_prologue(game); !passed) return passed;
