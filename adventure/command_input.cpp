@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "adventure/story_texts.h"
+#include "screen/key_codes.h"
 
 namespace adventure {
 namespace {
 
 constexpr int passes_per_second = 30;
-constexpr int enter = 13;
-constexpr int backspace = 8;
+using screen::key_code::backspace;
+using screen::key_code::enter;
 
 // Letters and spaces are typed, Backspace takes one back; nothing else counts.
 void apply_key(std::string& typed_text, int key_code) {

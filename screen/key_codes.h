@@ -11,7 +11,6 @@ namespace key_code {
 constexpr int backspace = 8;
 constexpr int tab = 9;
 constexpr int enter = 13;
-constexpr int escape = 27;
 constexpr int del = 127;  // the character some windows report for Delete
 }  // namespace key_code
 
