@@ -230,11 +230,13 @@ void run_in_window(int argc, char** argv, void (*program)(Screen&)) {
     static Screen screen{system};
     the_screen = &screen;
 
-    // The program starts at once; the window is made meanwhile and shows
-    // whatever page the program has drawn by then.
+    // freeglut ends the process itself when there is no display to open,
+    // which must happen before the program's thread exists.
+    glutInit(&argc, argv);
+    // The program starts now; the window is made meanwhile and shows whatever
+    // page the program has drawn by then.
     std::thread([program] { program(*the_screen); }).detach();
 
-    glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
     glutInitWindowSize(pixel_width, pixel_height);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
