@@ -8,7 +8,7 @@ namespace screen {
 
 // The real world: the machine's steady clock, and an end of the program that
 // leaves at once, whatever the other threads are doing.
-class SteadySystem final : public System {
+class SteadySystem : public System {
 public:
     double now() const override;
     void wait(std::unique_lock<std::mutex>& lock, double deadline,

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "adventure/fixed_responses.h"
 #include "adventure/story_texts.h"
 #include "screen/page.h"
 
@@ -34,11 +35,22 @@ inline const std::vector<std::string> inventory_page{
     "PRESS ANY KEY...",
 };
 
+// A page's rows from the top, the rest of the screen empty.
+inline std::vector<std::string> page_screen(std::vector<std::string> rows) {
+    rows.resize(screen::rows, "");
+    return rows;
+}
+
+// The page of a fixed response, the rest of the screen empty.
+inline std::vector<std::string> response_screen(const adventure::FixedResponse& response) {
+    return page_screen({response.page.begin(), response.page.begin() + response.row_count()});
+}
+
 // The whole screen while the prologue waits for its keys.
 inline std::vector<std::string> prologue_screen() {
     const std::string bar = "|/" + std::string(75, ' ') + "\\|";
-    std::vector<std::string> rows{"", std::string(79, '_'), bar, "|/ Prologue:" + std::string(65, ' ') + "\\|",
-                                  bar};
+    std::vector<std::string> rows{
+        "", std::string(79, '_'), bar, "|/ Prologue:" + std::string(65, ' ') + "\\|", bar};
     for (std::string_view line : adventure::prologue_story) {
         std::string row = "|/" + std::string(line);
         row.resize(77, ' ');

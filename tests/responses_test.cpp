@@ -12,6 +12,7 @@
 #include "adventure/fixed_responses.h"
 #include "adventure/movement.h"
 #include "screen/key_codes.h"
+#include "tests/expected_pages.h"
 #include "tests/game_run.h"
 
 namespace adventure_test {
@@ -21,13 +22,6 @@ using adventure::Condition;
 using adventure::FixedResponse;
 using adventure::fixed_responses;
 using screen::SpecialKey;
-
-// The page of an entry: its rows from row 1, the rest of the screen empty.
-std::string page_screen(const FixedResponse& response) {
-    std::vector<std::string> rows(screen::rows, "");
-    for (int row = 0; row < response.row_count(); ++row) rows[row] = response.page[row];
-    return lines(rows);
-}
 
 // The room's own screen, waiting for a command with nothing typed yet.
 void expect_location(GameRun& game, int room) {
@@ -58,7 +52,7 @@ TEST(Responses, EachEntryAnswersWhereItAppliesAndNowhereElse) {
         GameRun game(home);
         game.command(response.command);
         // Long after the keys of the command were typed, the page still stands.
-        EXPECT_EQ(game.text(), page_screen(response));
+        EXPECT_EQ(game.text(), lines(response_screen(response)));
         game.any_key();
         expect_location(game, home);
 
@@ -66,7 +60,7 @@ TEST(Responses, EachEntryAnswersWhereItAppliesAndNowhereElse) {
         ASSERT_EQ(game.state().current_room, next_door);
         game.command(response.command);
         if (anywhere) {
-            EXPECT_EQ(game.text(), page_screen(response));
+            EXPECT_EQ(game.text(), lines(response_screen(response)));
             game.any_key();
         }
         expect_location(game, next_door);
@@ -92,7 +86,7 @@ TEST(Responses, SharedWordsAnswerOnlyInTheirOwnRoom) {
         GameRun game(c.room);
         game.command(c.command);
         if (c.entry != 0) {
-            EXPECT_EQ(game.text(), page_screen(fixed_responses[c.entry - 1]));
+            EXPECT_EQ(game.text(), lines(response_screen(fixed_responses[c.entry - 1])));
             game.any_key();
         }
         expect_location(game, c.room);
@@ -105,7 +99,7 @@ TEST(Responses, UseSwordAnswersIn106WinsIn119AndIsIgnoredIn105) {
         SCOPED_TRACE("room 106");
         GameRun game(106);
         game.command("USE SWORD");
-        EXPECT_EQ(game.text(), page_screen(skeleton));
+        EXPECT_EQ(game.text(), lines(response_screen(skeleton)));
         game.any_key();
         expect_location(game, 106);
         EXPECT_EQ(game.state().current_room, 106);
@@ -133,7 +127,7 @@ TEST(Responses, UseSwordAnswersIn106WinsIn119AndIsIgnoredIn105) {
 TEST(Responses, PageStaysThroughModifierKeysAndEndsOnAnArrowKey) {
     GameRun game(3);
     game.command("TALK TO FISHERMAN");
-    const std::string page = page_screen(fixed_responses[10]);
+    const std::string page = lines(response_screen(fixed_responses[10]));
     game.runtime().run_for(2);
     EXPECT_EQ(game.text(), page);
     for (SpecialKey key : {SpecialKey::shift_left, SpecialKey::shift_right, SpecialKey::ctrl_left,

@@ -186,7 +186,8 @@ TEST(RoomTexts, FactsTableCoversEveryRoomWithTheLayoutTotals) {
 
 TEST(RoomTexts, WrapIntoTheirRowsWithFullWidthRowsOnlyWhereDesigned) {
     for (const RoomFacts& facts : rooms) {
-        const std::vector<std::string_view> rows = adventure::wrap_words(adventure::room_texts[facts.room], row_width);
+        const std::vector<std::string_view> rows =
+            adventure::wrap_words(adventure::room_texts[facts.room], row_width);
         ASSERT_EQ(static_cast<int>(rows.size()), facts.rows) << "room " << facts.room;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const int row = static_cast<int>(r) + 1;

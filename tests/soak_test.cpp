@@ -75,7 +75,9 @@ public:
         }
     }
 
-    std::size_t pick(std::size_t below) { return std::uniform_int_distribution<std::size_t>(0, below - 1)(random_); }
+    std::size_t pick(std::size_t below) {
+        return std::uniform_int_distribution<std::size_t>(0, below - 1)(random_);
+    }
 
 private:
     void press_and_maybe_release(screen::HeadlessRuntime& runtime, int code, const std::string& entry) {

@@ -21,17 +21,6 @@ using adventure::fixed_responses;
 constexpr std::string_view road = "ENNNEEENNWNNNNEENNNNNNNWWWWWWWNNWWNNNENNNNWNW";
 constexpr std::string_view directions = "NESW";
 
-// The rows a page shows, the rest of the screen empty.
-std::string page_screen(std::vector<std::string> rows) {
-    rows.resize(screen::rows, "");
-    return lines(rows);
-}
-
-std::string response_page(int entry) {
-    const adventure::FixedResponse& response = fixed_responses[entry - 1];
-    return page_screen({response.page.begin(), response.page.begin() + response.row_count()});
-}
-
 void expect_location(GameRun& game, int room) {
     const std::vector<std::string> expected = location_rows(room);
     EXPECT_EQ(game.text(20, 19 + static_cast<int>(expected.size())), lines(expected))
@@ -45,7 +34,7 @@ TEST(WholeGame, WonOnTheShortestRoad) {
     expect_location(game, 1);
 
     game.command("help");
-    const std::string help = page_screen(help_page);
+    const std::string help = lines(page_screen(help_page));
     EXPECT_EQ(game.text(), help);
     game.any_key();
     EXPECT_EQ(game.text(), help);
@@ -53,12 +42,12 @@ TEST(WholeGame, WonOnTheShortestRoad) {
     expect_location(game, 1);
 
     game.command("inventory");
-    EXPECT_EQ(game.text(), page_screen(inventory_page));
+    EXPECT_EQ(game.text(), lines(page_screen(inventory_page)));
     game.any_key();
     expect_location(game, 1);
 
     game.command("examine lantern");
-    EXPECT_EQ(game.text(), response_page(1));
+    EXPECT_EQ(game.text(), lines(response_screen(fixed_responses[0])));
     game.any_key();
 
     // A few pages on the way, each asked for on arriving in its room: the
@@ -73,7 +62,7 @@ TEST(WholeGame, WonOnTheShortestRoad) {
         for (int entry : entries_on_the_way) {
             if (fixed_responses[entry - 1].room != room) continue;
             game.command(fixed_responses[entry - 1].command);
-            EXPECT_EQ(game.text(), response_page(entry));
+            EXPECT_EQ(game.text(), lines(response_screen(fixed_responses[entry - 1])));
             game.any_key();
             expect_location(game, room);
         }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,33 +16,27 @@
 #include "adventure/command_input.h"
 #include "adventure/game.h"
 #include "screen/screen.h"
+#include "screen/steady_system.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class PassCountingSystem final : public screen::System {
+// The real clock and waits, counting the waits that have a deadline.
+class PassCountingSystem final : public screen::SteadySystem {
 public:
-    double now() const override {
-        return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-    }
-
     void wait(std::unique_lock<std::mutex>& lock, double deadline,
               const std::function<bool()>& ready) override {
-        if (std::isinf(deadline)) {
-            changed_.wait(lock, ready);
-            return;
+        if (!std::isinf(deadline)) {
+            const double pass = now();
+            if (counted_.passes > 0) {
+                counted_.longest_gap = std::max(counted_.longest_gap, pass - counted_.last);
+            }
+            counted_.last = pass;
+            ++counted_.passes;
         }
-        const double pass = now();
-        if (counted_.passes > 0) counted_.longest_gap = std::max(counted_.longest_gap, pass - counted_.last);
-        counted_.last = pass;
-        ++counted_.passes;
-        const auto until =
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(deadline));
-        changed_.wait_until(lock, Clock::time_point(until), ready);
+        SteadySystem::wait(lock, deadline, ready);
     }
-
-    void notify() override { changed_.notify_all(); }
 
     struct Count {
         long long passes = 0;
@@ -59,12 +52,6 @@ public:
     }
 
 private:
-    [[noreturn]] void end_program_now() override {
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
-
-    std::condition_variable changed_;
     Count counted_;
 };
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "screen/render.h"
+#include "tests/window/poll.h"
 #include "tests/window/screen_reader.h"
 
 namespace window_test {
@@ -53,13 +54,10 @@ unsigned long long game_wakes(pid_t pid) {
 }  // namespace
 
 GameWindow::GameWindow() : started_(steady_clock::now()), game_({ASHGRAVE}, xvfb_.display()) {
-    const auto deadline = steady_clock::now() + game_patience;
     // Looked for often: a benchmark times the game's start from here on.
-    std::optional<Window> found;
-    while (!(found = x11_.find_window(game_title))) {
-        if (steady_clock::now() >= deadline) throw std::runtime_error("the game's window did not appear");
-        std::this_thread::sleep_for(5ms);
-    }
+    const std::optional<Window> found =
+        poll_for(game_patience, 5ms, [this] { return x11_.find_window(game_title); });
+    if (!found) throw std::runtime_error("the game's window did not appear");
     window_ = *found;
     x11_.move_to_corner(window_);
 }
@@ -75,13 +73,11 @@ ScreenRows GameWindow::rows() {
 
 std::optional<ScreenRows> GameWindow::wait_for(const std::function<bool(const ScreenRows&)>& shows,
                                                std::chrono::milliseconds patience) {
-    const auto deadline = steady_clock::now() + patience;
-    for (;;) {
+    return poll_for(patience, 20ms, [&]() -> std::optional<ScreenRows> {
         last_seen_ = rows();
         if (!last_seen_.empty() && shows(last_seen_)) return last_seen_;
-        if (steady_clock::now() >= deadline) return std::nullopt;
-        std::this_thread::sleep_for(20ms);
-    }
+        return std::nullopt;
+    });
 }
 
 void GameWindow::type(std::string_view text) { run_xdotool({"type", "--delay", "70", std::string(text)}); }
@@ -103,10 +99,8 @@ void GameWindow::answer(std::string_view key_name) {
     wait_until_still();
     const unsigned long long wakes_before = game_wakes(pid());
     key(key_name);
-    const auto deadline = steady_clock::now() + game_patience;
-    while (game_wakes(pid()) == wakes_before) {
-        if (steady_clock::now() >= deadline) throw std::runtime_error("the key never reached the game");
-        std::this_thread::sleep_for(5ms);
+    if (!poll_for(game_patience, 5ms, [&] { return game_wakes(pid()) != wakes_before; })) {
+        throw std::runtime_error("the key never reached the game");
     }
     wait_until_still();
 }

@@ -88,10 +88,7 @@ testing::AssertionResult shows(GameWindow& game, const Expected& expected) {
 }
 
 // A page's rows from the top, the rest of the screen empty.
-Expected page(std::vector<std::string> rows) {
-    rows.resize(screen::rows, "");
-    return {rows};
-}
+Expected page(std::vector<std::string> rows) { return {adventure_test::page_screen(std::move(rows))}; }
 
 Expected prologue() { return {adventure_test::prologue_screen()}; }
 
@@ -133,8 +130,7 @@ Expected room_screen(int room, std::string_view typed = "") {
 }
 
 Expected response_page(int entry) {
-    const adventure::FixedResponse& response = adventure::fixed_responses[entry - 1];
-    return page({response.page.begin(), response.page.begin() + response.row_count()});
+    return {adventure_test::response_screen(adventure::fixed_responses[entry - 1])};
 }
 
 Expected victory() { return {adventure_test::victory_screen()}; }

@@ -19,6 +19,7 @@
 #include "screen/key_codes.h"
 #include "screen/render.h"
 #include "tests/window/child_process.h"
+#include "tests/window/poll.h"
 #include "tests/window/probe_page.h"
 #include "tests/window/x11_window.h"
 #include "tests/window/xvfb_server.h"
@@ -32,16 +33,10 @@ using screen::SpecialKey;
 // A slow, busy CI machine may take seconds for what takes milliseconds here.
 constexpr auto patience = 30s;
 
-// Asks `look` every 20 ms until it gives a value, or for `patience` at most;
-// then gives its last answer.
+// Asks `look` every 20 ms until it gives a value, or for `patience` at most.
 template <class Look>
 auto poll_for(Look look) -> decltype(look()) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    for (;;) {
-        auto value = look();
-        if (value || std::chrono::steady_clock::now() >= deadline) return value;
-        std::this_thread::sleep_for(20ms);
-    }
+    return window_test::poll_for(patience, 20ms, look);
 }
 
 struct Picture {
