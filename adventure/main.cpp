@@ -1,6 +1,6 @@
 #include "adventure/adventure_main.h"
 #include "screen/window.h"
 
-int main(int argc, char** argv) {
-    screen::run_in_window(argc, argv, adventure::adventure_main);
+int main() {
+    screen::run_in_window(adventure::adventure_main);
 }

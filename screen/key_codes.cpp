@@ -7,13 +7,16 @@ namespace screen {
 namespace {
 
 // Function, arrow and editing keys give 256 times their PC scan code and put
-// that scan code into the type-ahead buffer. Modifier and lock keys alone give
-// an event code above the character range and no type-ahead entry.
+// that scan code into the type-ahead buffer. Keys of the later PC keyboards
+// do the same with the scan code that follows their E0 prefix: keypad 5
+// without Num Lock 76, Shift+Tab 15, the Windows keys 91 and 92, Menu 93,
+// Print Screen 55. Modifier and lock keys alone, and Pause, give an event
+// code above the character range and no type-ahead entry.
 constexpr SpecialKeyCodes extended(int scan) { return {256 * scan, scan}; }
-constexpr SpecialKeyCodes modifier(int code) { return {code, std::nullopt}; }
-constexpr int modifier_base = 0x10000;
+constexpr SpecialKeyCodes event_only(int code) { return {code, std::nullopt}; }
+constexpr int modifier_base = 0x10000;  // above every character and 256 times every scan code
 
-constexpr std::array<std::pair<SpecialKey, SpecialKeyCodes>, 29> table{{
+constexpr std::array<std::pair<SpecialKey, SpecialKeyCodes>, special_key_count> table{{
     {SpecialKey::f1, extended(59)},
     {SpecialKey::f2, extended(60)},
     {SpecialKey::f3, extended(61)},
@@ -36,13 +39,22 @@ constexpr std::array<std::pair<SpecialKey, SpecialKeyCodes>, 29> table{{
     {SpecialKey::page_down, extended(81)},
     {SpecialKey::insert, extended(82)},
     {SpecialKey::del, extended(83)},
-    {SpecialKey::shift_left, modifier(modifier_base + 1)},
-    {SpecialKey::shift_right, modifier(modifier_base + 2)},
-    {SpecialKey::ctrl_left, modifier(modifier_base + 3)},
-    {SpecialKey::ctrl_right, modifier(modifier_base + 4)},
-    {SpecialKey::alt_left, modifier(modifier_base + 5)},
-    {SpecialKey::alt_right, modifier(modifier_base + 6)},
-    {SpecialKey::num_lock, modifier(modifier_base + 7)},
+    {SpecialKey::keypad_centre, extended(76)},
+    {SpecialKey::back_tab, extended(15)},
+    {SpecialKey::super_left, extended(91)},
+    {SpecialKey::super_right, extended(92)},
+    {SpecialKey::menu, extended(93)},
+    {SpecialKey::print_screen, extended(55)},
+    {SpecialKey::shift_left, event_only(modifier_base + 1)},
+    {SpecialKey::shift_right, event_only(modifier_base + 2)},
+    {SpecialKey::ctrl_left, event_only(modifier_base + 3)},
+    {SpecialKey::ctrl_right, event_only(modifier_base + 4)},
+    {SpecialKey::alt_left, event_only(modifier_base + 5)},
+    {SpecialKey::alt_right, event_only(modifier_base + 6)},
+    {SpecialKey::num_lock, event_only(modifier_base + 7)},
+    {SpecialKey::caps_lock, event_only(modifier_base + 8)},
+    {SpecialKey::scroll_lock, event_only(modifier_base + 9)},
+    {SpecialKey::pause, event_only(modifier_base + 10)},
 }};
 
 constexpr bool rows_follow_enum_order() {

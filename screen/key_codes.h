@@ -11,15 +11,18 @@ namespace key_code {
 constexpr int backspace = 8;
 constexpr int tab = 9;
 constexpr int enter = 13;
-constexpr int del = 127;  // the character some windows report for Delete
+constexpr int escape = 27;
 }  // namespace key_code
 
-// The keys a window reports apart from characters.
+// The keys of a PC keyboard apart from those that type a character.
 enum class SpecialKey {
     f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
     home, up, page_up, left, right, end, down, page_down, insert, del,
-    shift_left, shift_right, ctrl_left, ctrl_right, alt_left, alt_right, num_lock,
+    keypad_centre, back_tab, super_left, super_right, menu, print_screen,
+    shift_left, shift_right, ctrl_left, ctrl_right, alt_left, alt_right,
+    num_lock, caps_lock, scroll_lock, pause,
 };
+constexpr int special_key_count = static_cast<int>(SpecialKey::pause) + 1;
 
 // What a press of a special key puts into the two queues.
 struct SpecialKeyCodes {

@@ -8,6 +8,7 @@ void Screen::set_window_title(std::string_view title) {
     auto lock = system_.lock();
     title_ = title;
     title_changed_ = true;
+    wake_window();
 }
 
 void Screen::set_screen_mode() {
@@ -15,6 +16,7 @@ void Screen::set_screen_mode() {
     printer_ = TextPrinter{};
     printer_.clear(pages_[0]);
     pages_[1] = pages_[0];
+    page_written();
 }
 
 void Screen::set_colors(int foreground, int background) {
@@ -25,17 +27,20 @@ void Screen::set_colors(int foreground, int background) {
 void Screen::clear_screen() {
     auto lock = system_.lock();
     printer_.clear(pages_[0]);
+    page_written();
 }
 
 void Screen::print_text(std::string_view text) {
     auto lock = system_.lock();
     printer_.print(pages_[0], text);
+    page_written();
 }
 
 void Screen::print_line(std::string_view text) {
     auto lock = system_.lock();
     printer_.print(pages_[0], text);
     printer_.line_break(pages_[0]);
+    page_written();
 }
 
 void Screen::print_formatted(std::string_view picture, std::initializer_list<double> values) {
@@ -60,6 +65,7 @@ int Screen::cursor_column() {
 void Screen::copy_page(int from, int to) {
     auto lock = system_.lock();
     pages_[to & 1] = pages_[from & 1];
+    if ((to & 1) == 0) page_written();
 }
 
 void Screen::present_frame() {
@@ -70,12 +76,14 @@ void Screen::present_frame() {
     }
     // The display tick shows this page and switches automatic display off.
     handoff_pending_ = true;
+    wake_window();
     wait_for(lock, forever, [this] { return !handoff_pending_; });
 }
 
 void Screen::auto_display_on() {
     auto lock = system_.lock();
     auto_display_ = true;
+    wake_window();
 }
 
 std::string Screen::read_char() {
@@ -117,6 +125,7 @@ void Screen::end_program() {
     printer_.print(pages_[0], "Press any key to continue");
     type_ahead_.clear();
     auto_display_ = true;
+    wake_window();
     while (type_ahead_.empty()) {
         wait_for(lock, system_.now() + look_interval, [] { return false; });
     }
@@ -135,6 +144,25 @@ void Screen::release_key(int code) {
     auto lock = system_.lock();
     key_events_.push(-code);
     system_.notify();
+}
+
+void Screen::hold_game(bool held) {
+    auto lock = system_.lock();
+    held_ = held;
+    system_.notify();
+}
+
+void Screen::set_window_wakeup(std::function<void()> wakeup) {
+    auto lock = system_.lock();
+    window_wakeup_ = std::move(wakeup);
+}
+
+Screen::DisplayNeed Screen::display_need() {
+    auto lock = system_.lock();
+    window_woken_ = false;
+    if (!auto_display_) return DisplayNeed::none;
+    if (handoff_pending_) return DisplayNeed::frame_awaited;
+    return pages_[0] == shown_ ? DisplayNeed::none : DisplayNeed::page_changed;
 }
 
 void Screen::display_tick() {
@@ -177,11 +205,24 @@ void Screen::show(const Page& page) {
     if (page == shown_) return;
     shown_ = page;
     frame_changed_ = true;
+    wake_window();
+}
+
+void Screen::page_written() {
+    if (auto_display_) wake_window();
+}
+
+void Screen::wake_window() {
+    if (window_woken_ || !window_wakeup_) return;
+    window_woken_ = true;
+    window_wakeup_();
 }
 
 void Screen::wait_for(std::unique_lock<std::mutex>& lock, double deadline,
                       const std::function<bool()>& ready) {
-    system_.wait(lock, deadline, [&] { return closing_ || ready(); });
+    system_.wait(lock, deadline, [&] { return closing_ || (!held_ && ready()); });
+    // A Pause holds the game here, whatever it waited for.
+    system_.wait(lock, forever, [this] { return closing_ || !held_; });
     if (closing_) system_.exit_program();
 }
 

@@ -69,8 +69,21 @@ public:
 
     void press_key(int code, std::string_view entry);
     void release_key(int code);
-    // About 30 times a second: shows page 0 while automatic display is on.
+    // While held (by the Pause key), the game stops at its next wait and
+    // stays there; the clock goes on.
+    void hold_game(bool held);
+    // At most about 30 times a second: shows page 0 while automatic display
+    // is on.
     void display_tick();
+    // Called, lock held, when the window has something new to look at: a
+    // title, a frame, or page 0 changed or awaited while automatic display is
+    // on. Once, until the window next asks for display_need. Set before the
+    // game starts.
+    void set_window_wakeup(std::function<void()> wakeup);
+    // What automatic display asks of the window now: nothing, a tick for a
+    // page 0 that changed, or a tick that the game waits for (present_frame).
+    enum class DisplayNeed { none, page_changed, frame_awaited };
+    DisplayNeed display_need();
     // The page the window should show, if it changed since the last call.
     std::optional<Page> take_changed_frame();
     // The title, once when first set and again whenever it changes.
@@ -82,6 +95,8 @@ public:
 
 private:
     void show(const Page& page);
+    void page_written();
+    void wake_window();
     void wait_for(std::unique_lock<std::mutex>& lock, double deadline,
                   const std::function<bool()>& ready);
 
@@ -102,6 +117,9 @@ private:
     std::string title_;
     bool title_changed_ = false;
     bool closing_ = false;
+    bool held_ = false;
+    std::function<void()> window_wakeup_;
+    bool window_woken_ = false;
 };
 
 }  // namespace screen

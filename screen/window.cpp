@@ -1,16 +1,24 @@
-// The only file that talks to freeglut, GLEW and OpenGL: it feeds the
-// window's keys to the Screen, ticks its automatic display, and shows the
-// frames it gives, redrawing only the rows that changed.
+// The only file that talks to freeglut, GLEW, OpenGL and X: it reads the
+// window's keys into the Screen, gives the Screen's automatic display its
+// ticks, and shows the frames it gives, redrawing only the rows that changed.
+// Everything here belongs to the window thread (the program's main thread),
+// which sleeps until a key, the game or the window needs it.
 
 #include "screen/window.h"
 
 #include <GL/glew.h>
 #include <GL/glxew.h>
 #include <GL/freeglut.h>
-// Xlib, which glxew.h brings in, has a macro of the name of the runtime's KeyPress.
-#undef KeyPress
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -19,74 +27,44 @@
 #include <vector>
 
 #include "screen/glyphs.h"
-#include "screen/key_tracker.h"
+#include "screen/keyboard.h"
 #include "screen/render.h"
 #include "screen/steady_system.h"
+#include "screen/x11_keys.h"
 
 namespace screen {
 namespace {
 
-// One look a display tick, about 30 times a second; a presented frame is
-// picked up at the next look. Each look wakes the process, which costs more
-// than the look itself: so there are no more looks than ticks, and once no
-// key has come for two seconds, looks come only ten times a second, until
-// the next key. Keys alone end a quiet time: what the game shows changes
-// after a key, but for the clock of the command input, which changes once a
-// second and so would keep the looks at 30 a second while the player thinks;
-// it may now be shown up to a tenth of a second late.
-constexpr unsigned look_interval_ms = 33;
-constexpr unsigned quiet_look_interval_ms = 100;
-constexpr int looks_until_quiet = 60;
+// Automatic display shows page 0 at most this often.
+constexpr double tick_interval = 1.0 / 30;
+// A page that changes while automatic display is on is shown once the game
+// has had this long to finish drawing it, so that no half-drawn page flashes
+// up; a frame the game waits for is shown at once.
+constexpr double drawing_time = 0.004;
+// A resize is drawn at once, but a software renderer may draw that frame at
+// the old size (Mesa's does after Alt+Enter): so the whole window is drawn
+// again this much later, and no band is shown alone until then.
+constexpr double redraw_after_resize = 1.0 / 30;
 
+SteadySystem* the_system = nullptr;
 Screen* the_screen = nullptr;
-KeyTracker key_tracker;
 GLuint frame_texture = 0;
-int looks_without_key = 0;
-int look_chain = 0;  // a key in a quiet time starts a new chain of looks; older ones end
 Page texture_page{};  // the frame the texture holds
 int window_width = pixel_width;
 int window_height = pixel_height;
-// A resize draws the whole window at once, but a software renderer may
-// draw that frame at the old size (Mesa's does after Alt+Enter): so the next
-// look draws the whole window again, and shows no band alone.
-bool resized = false;
+std::optional<double> redraw_at;      // the second drawing after a resize
+std::optional<double> page_changed_since;  // automatic display's page, not yet shown
+double last_tick = -1;
+// freeglut also closes the window while the process exits; only a close
+// that its event loop reports comes from the player.
+bool in_event_loop = false;
 
-std::optional<SpecialKey> special_key_of(int glut_key) {
-    switch (glut_key) {
-        case GLUT_KEY_F1: return SpecialKey::f1;
-        case GLUT_KEY_F2: return SpecialKey::f2;
-        case GLUT_KEY_F3: return SpecialKey::f3;
-        case GLUT_KEY_F4: return SpecialKey::f4;
-        case GLUT_KEY_F5: return SpecialKey::f5;
-        case GLUT_KEY_F6: return SpecialKey::f6;
-        case GLUT_KEY_F7: return SpecialKey::f7;
-        case GLUT_KEY_F8: return SpecialKey::f8;
-        case GLUT_KEY_F9: return SpecialKey::f9;
-        case GLUT_KEY_F10: return SpecialKey::f10;
-        case GLUT_KEY_F11: return SpecialKey::f11;
-        case GLUT_KEY_F12: return SpecialKey::f12;
-        case GLUT_KEY_HOME: return SpecialKey::home;
-        case GLUT_KEY_UP: return SpecialKey::up;
-        case GLUT_KEY_PAGE_UP: return SpecialKey::page_up;
-        case GLUT_KEY_LEFT: return SpecialKey::left;
-        case GLUT_KEY_RIGHT: return SpecialKey::right;
-        case GLUT_KEY_END: return SpecialKey::end;
-        case GLUT_KEY_DOWN: return SpecialKey::down;
-        case GLUT_KEY_PAGE_DOWN: return SpecialKey::page_down;
-        case GLUT_KEY_INSERT: return SpecialKey::insert;
-        case GLUT_KEY_DELETE: return SpecialKey::del;
-        case GLUT_KEY_SHIFT_L: return SpecialKey::shift_left;
-        case GLUT_KEY_SHIFT_R: return SpecialKey::shift_right;
-        case GLUT_KEY_CTRL_L: return SpecialKey::ctrl_left;
-        case GLUT_KEY_CTRL_R: return SpecialKey::ctrl_right;
-        case GLUT_KEY_ALT_L: return SpecialKey::alt_left;
-        case GLUT_KEY_ALT_R: return SpecialKey::alt_right;
-        case GLUT_KEY_NUM_LOCK: return SpecialKey::num_lock;
-        default: return std::nullopt;
-    }
+[[noreturn]] void fail(const char* message) {
+    std::fprintf(stderr, "ashgrave: %s\n", message);
+    std::fflush(nullptr);
+    _exit(1);
 }
 
-// The first and last text rows in which two pages differ; none if they don't.
 std::optional<std::pair<int, int>> changed_rows(const Page& before, const Page& after) {
     std::optional<std::pair<int, int>> band;
     for (int row = 1; row <= rows; ++row) {
@@ -133,7 +111,7 @@ void show_frame(const Page& frame) {
     glBindTexture(GL_TEXTURE_2D, frame_texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixel_width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data());
-    if (!GLXEW_MESA_copy_sub_buffer || resized) {
+    if (!GLXEW_MESA_copy_sub_buffer || redraw_at) {
         glutPostRedisplay();
         return;
     }
@@ -150,92 +128,182 @@ void show_frame(const Page& frame) {
     glXCopySubBufferMESA(glXGetCurrentDisplay(), glXGetCurrentDrawable(), 0, y, window_width, height);
 }
 
+
 void on_reshape(int width, int height) {
     window_width = width;
     window_height = height;
-    resized = true;
+    redraw_at = the_system->now() + redraw_after_resize;
     glViewport(0, 0, width, height);
 }
 
-bool quiet() { return looks_without_key >= looks_until_quiet; }
+void on_close() {
+    if (in_event_loop) end_process();
+}
 
-void on_look(int chain) {
-    if (chain != look_chain) return;
-    the_screen->display_tick();
+int on_x_error(Display* display, XErrorEvent* error) {
+    char text[160];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    char message[240];
+    std::snprintf(message, sizeof message, "X error: %s (request %d)", text, error->request_code);
+    fail(message);
+}
+
+int on_display_lost(Display*) { fail("lost the connection to the display"); }
+
+void on_freeglut_error(const char* format, va_list args) {
+    char message[240];
+    std::vsnprintf(message, sizeof message, format, args);
+    fail(message);
+}
+
+// A connection of our own to the window's keys: freeglut reports neither
+// Pause, Break and the lock keys nor held keys as X sends them, and X lets
+// more than one client take a window's key events. Xkb's detectable
+// auto-repeat makes a held key presses only, and one release at the end.
+Display* open_key_connection(Window window) {
+    Display* keys = XOpenDisplay(DisplayString(glXGetCurrentDisplay()));
+    if (!keys) fail("cannot open a second connection to the display for the keyboard");
+    Bool detectable = False;
+    XkbSetDetectableAutoRepeat(keys, True, &detectable);
+    if (!detectable) fail("the display cannot tell held keys from pressed ones");
+    XSelectInput(keys, window, KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask);
+    XSync(keys, False);
+    return keys;
+}
+
+KeyCommand read_key_press(Keyboard& keyboard, XKeyEvent key) {
+    // Ctrl is left out of the lookup: Ctrl with a letter still gives the letter,
+    // and Ctrl+Space no NUL.
+    const unsigned state = key.state;
+    key.state &= ~ControlMask;
+    KeySym keysym = NoSymbol;
+    char typed[8];
+    XLookupString(&key, typed, sizeof typed, &keysym, nullptr);
+    const auto meaning = key_meaning(keysym, state, key.keycode);
+    return meaning ? keyboard.press(key.keycode, *meaning) : KeyCommand::none;
+}
+
+void read_keys(Display* keys, Keyboard& keyboard) {
+    while (XPending(keys) > 0) {
+        XEvent event;
+        XNextEvent(keys, &event);
+        switch (event.type) {
+            case KeyPress:
+                switch (read_key_press(keyboard, event.xkey)) {
+                    case KeyCommand::toggle_full_screen: glutFullScreenToggle(); break;
+                    case KeyCommand::end_program: end_process();
+                    default: break;
+                }
+                break;
+            case KeyRelease: keyboard.release(event.xkey.keycode); break;
+            case FocusOut: keyboard.forget_keys_down(); break;
+            case DestroyNotify: fail("the window was destroyed by another program");
+            default: break;
+        }
+    }
+}
+
+// Does what the Screen has for the window: a title, automatic display's
+// tick, a frame. Returns when it next needs a look, if no wakeup comes first.
+std::optional<double> serve_screen() {
+    const double now = the_system->now();
+    std::optional<double> next_look;
+    const auto need = the_screen->display_need();
+    if (need == Screen::DisplayNeed::none) {
+        page_changed_since.reset();
+    } else {
+        if (!page_changed_since) page_changed_since = now;
+        double due = last_tick + tick_interval;
+        if (need == Screen::DisplayNeed::page_changed) due = std::max(due, *page_changed_since + drawing_time);
+        if (now >= due) {
+            the_screen->display_tick();
+            last_tick = now;
+            page_changed_since.reset();
+        } else {
+            next_look = due;
+        }
+    }
     if (auto title = the_screen->take_changed_title()) glutSetWindowTitle(title->c_str());
     if (auto frame = the_screen->take_changed_frame()) show_frame(*frame);
-    ++looks_without_key;
-    if (resized) glutPostRedisplay();
-    resized = false;
-    glutTimerFunc(quiet() ? quiet_look_interval_ms : look_interval_ms, on_look, chain);
-}
-
-// Keys are what the game answers, so a key ends a quiet time.
-void look_soon() {
-    if (quiet()) glutTimerFunc(look_interval_ms, on_look, ++look_chain);
-    looks_without_key = 0;
-}
-
-bool modifier_down(int mask) { return (glutGetModifiers() & mask) != 0; }
-
-void on_key(unsigned char ch, int, int) {
-    look_soon();
-    if (ch == key_code::enter && modifier_down(GLUT_ACTIVE_ALT)) {
-        glutFullScreenToggle();
-        return;
+    if (redraw_at) {
+        if (now >= *redraw_at) {
+            redraw_at.reset();
+            glutPostRedisplay();
+        } else {
+            next_look = std::min(next_look.value_or(*redraw_at), *redraw_at);
+        }
     }
-    KeyPress press = ch == key_code::del
-                         ? key_tracker.press_special(SpecialKey::del)
-                         : key_tracker.press_character(ch, modifier_down(GLUT_ACTIVE_SHIFT),
-                                                       modifier_down(GLUT_ACTIVE_CTRL));
-    the_screen->press_key(press.code, press.entry);
+    return next_look;
 }
 
-void on_key_up(unsigned char ch, int, int) {
-    look_soon();
-    auto code = ch == key_code::del ? key_tracker.release_special(SpecialKey::del)
-                                    : key_tracker.release_character(ch, modifier_down(GLUT_ACTIVE_CTRL));
-    if (code) the_screen->release_key(*code);
+// Sleeps until one of the two connections has something, the Screen wakes
+// the window, or `until` comes.
+void sleep_until_needed(Display* glut, Display* keys, int wakeup, std::optional<double> until) {
+    pollfd watched[] = {{ConnectionNumber(glut), POLLIN, 0},
+                        {ConnectionNumber(keys), POLLIN, 0},
+                        {wakeup, POLLIN, 0}};
+    int timeout_ms = -1;
+    if (until) timeout_ms = static_cast<int>(std::ceil(std::max(0.0, *until - the_system->now()) * 1000));
+    if (poll(watched, std::size(watched), timeout_ms) < 0 && errno != EINTR) fail("cannot wait for the display");
+    std::uint64_t wakeups;
+    if (watched[2].revents & POLLIN) [[maybe_unused]] auto got = read(wakeup, &wakeups, sizeof wakeups);
 }
 
-void on_special(int glut_key, int, int) {
-    look_soon();
-    if (auto key = special_key_of(glut_key)) {
-        KeyPress press = key_tracker.press_special(*key);
-        the_screen->press_key(press.code, press.entry);
+[[noreturn]] void run_event_loop(Display* keys, int wakeup) {
+    Display* glut = glXGetCurrentDisplay();
+    Keyboard keyboard{*the_screen};
+    for (;;) {
+        read_keys(keys, keyboard);
+        const auto next_look = serve_screen();
+        in_event_loop = true;
+        glutMainLoopEvent();
+        in_event_loop = false;
+        // XPending also sends what is still buffered to the server.
+        if (XPending(keys) > 0 || XPending(glut) > 0) continue;
+        sleep_until_needed(glut, keys, wakeup, next_look);
     }
-}
-
-void on_special_up(int glut_key, int, int) {
-    look_soon();
-    if (auto key = special_key_of(glut_key)) {
-        if (auto code = key_tracker.release_special(*key)) the_screen->release_key(*code);
-    }
-}
-
-[[noreturn]] void fail(const char* message) {
-    std::fprintf(stderr, "ashgrave: %s\n", message);
-    std::fflush(nullptr);
-    std::_Exit(1);
 }
 
 }  // namespace
 
-void run_in_window(int argc, char** argv, void (*program)(Screen&)) {
+void run_in_window(void (*program)(Screen&)) {
     // Mesa's software renderer spreads each frame over a thread a core; for
     // one 640 by 480 quad, waking them costs more than drawing it in this
-    // thread. A setting the user made stands. Set before any other thread runs.
+    // thread. A setting the user made stands. The game writes no files, so
+    // Mesa's shader cache is off whatever the user set. Set before any other
+    // thread runs.
     setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     static SteadySystem system;
     static Screen screen{system};
+    the_system = &system;
     the_screen = &screen;
 
-    // freeglut ends the process itself when there is no display to open,
-    // which must happen before the program's thread exists.
-    glutInit(&argc, argv);
+    // Every failure from here on ends the process with code 1 and a line
+    // on standard error; Xlib's own would call exit(), which freeglut's
+    // clean-up would then turn into a close and code 0.
+    XSetErrorHandler(on_x_error);
+    XSetIOErrorHandler(on_display_lost);
+    glutInitErrorFunc(on_freeglut_error);
+    // The game has no command line: freeglut sees none.
+    int glut_argc = 1;
+    char program_name[] = "ashgrave";
+    char* glut_argv[] = {program_name, nullptr};
+    glutInit(&glut_argc, glut_argv);
+
+    const int wakeup = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wakeup < 0) fail("cannot make the window's wakeup");
+    screen.set_window_wakeup([wakeup] {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] auto sent = write(wakeup, &one, sizeof one);
+    });
     // The program starts now; the window is made meanwhile and shows whatever
-    // page the program has drawn by then.
-    std::thread([program] { program(*the_screen); }).detach();
+    // page the program has drawn by then. A program that returns has not
+    // ended the game, which only the program end does.
+    std::thread([program] {
+        program(*the_screen);
+        fail("the game stopped without ending");
+    }).detach();
 
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
     glutInitWindowSize(pixel_width, pixel_height);
@@ -255,17 +323,10 @@ void run_in_window(int argc, char** argv, void (*program)(Screen&)) {
     glEnable(GL_TEXTURE_2D);
     glClearColor(0, 0, 0, 1);
 
-    glutIgnoreKeyRepeat(0);
     glutDisplayFunc(on_display);
     glutReshapeFunc(on_reshape);
-    glutKeyboardFunc(on_key);
-    glutKeyboardUpFunc(on_key_up);
-    glutSpecialFunc(on_special);
-    glutSpecialUpFunc(on_special_up);
-    glutCloseFunc(end_process);
-    glutTimerFunc(look_interval_ms, on_look, look_chain);
-    glutMainLoop();
-    end_process();
+    glutCloseFunc(on_close);
+    run_event_loop(open_key_connection(glXGetCurrentDrawable()), wakeup);
 }
 
 }  // namespace screen

@@ -1,7 +1,11 @@
-// Keys: the codes of special keys, matching releases to presses, and the two
-// queues that the game reads.
+// Keys: the meaning of each key of the keyboard, presses and releases as one
+// stream with Pause and the runtime's own keys, and the two queues that the
+// game reads.
 
 #include <gtest/gtest.h>
+// After GoogleTest, whose names X's macros would take.
+#include <X11/X.h>
+#include <X11/keysym.h>
 
 #include <optional>
 #include <set>
@@ -9,8 +13,9 @@
 
 #include "screen/headless.h"
 #include "screen/key_codes.h"
-#include "screen/key_tracker.h"
+#include "screen/keyboard.h"
 #include "screen/screen.h"
+#include "screen/x11_keys.h"
 
 namespace screen {
 namespace {
@@ -18,18 +23,27 @@ namespace {
 // The queues need no waits, so the Screen runs on the test's own thread.
 class KeyQueues : public ::testing::Test {
 protected:
-    // A key pressed and released as the window reports it.
+    // A key pressed and released, as the keyboard gives it.
     void tap_special(SpecialKey key) {
-        KeyPress press = tracker.press_special(key);
-        screen.press_key(press.code, press.entry);
-        std::optional<int> released = tracker.release_special(key);
-        ASSERT_TRUE(released);
-        screen.release_key(*released);
+        const SpecialKeyCodes codes = codes_of(key);
+        screen.press_key(codes.event_code, codes.scan_code ? extended_entry(*codes.scan_code) : "");
+        screen.release_key(codes.event_code);
+    }
+
+    // Everything waiting in the two queues.
+    std::vector<int> events() {
+        std::vector<int> taken;
+        while (int code = screen.read_key_event()) taken.push_back(code);
+        return taken;
+    }
+    std::vector<std::string> entries() {
+        std::vector<std::string> taken;
+        for (std::string entry; !(entry = screen.read_char()).empty();) taken.push_back(entry);
+        return taken;
     }
 
     ManualSystem system;
     Screen screen{system};
-    KeyTracker tracker;
 };
 
 TEST_F(KeyQueues, ExtendedKeysGiveScanCodeTimes256AndAZeroCharacterEntry) {
@@ -62,7 +76,8 @@ TEST_F(KeyQueues, ExtendedKeysGiveScanCodeTimes256AndAZeroCharacterEntry) {
 TEST_F(KeyQueues, ModifierAndLockKeysAloneGiveEventsButNoEntry) {
     const SpecialKey modifiers[] = {SpecialKey::shift_left, SpecialKey::shift_right, SpecialKey::ctrl_left,
                                     SpecialKey::ctrl_right, SpecialKey::alt_left,    SpecialKey::alt_right,
-                                    SpecialKey::num_lock};
+                                    SpecialKey::num_lock,   SpecialKey::caps_lock,   SpecialKey::scroll_lock,
+                                    SpecialKey::pause};
     std::set<int> codes;
     for (SpecialKey key : modifiers) {
         tap_special(key);
@@ -77,66 +92,161 @@ TEST_F(KeyQueues, ModifierAndLockKeysAloneGiveEventsButNoEntry) {
 
 TEST(KeyCodes, EverySpecialKeyHasACodeOfItsOwn) {
     std::set<int> codes;
-    for (int key = 0; key <= static_cast<int>(SpecialKey::num_lock); ++key) {
+    for (int key = 0; key < special_key_count; ++key) {
         int code = codes_of(static_cast<SpecialKey>(key)).event_code;
         EXPECT_GT(code, 255) << "key " << key;
         codes.insert(code);
     }
-    EXPECT_EQ(codes.size(), static_cast<std::size_t>(SpecialKey::num_lock) + 1);
+    EXPECT_EQ(codes.size(), static_cast<std::size_t>(special_key_count));
 }
 
-TEST(KeyTracker, ReleaseGivesTheCodeOfItsPressHoweverTheWindowReportsIt) {
+// X's key numbers of a few keys on the usual PC keyboard map.
+constexpr unsigned key_a = 38, key_b = 56, key_space = 65, key_enter = 36, key_pause = 127;
+
+TEST(KeyMeaning, EveryKeyOfThePcKeyboardHasACodeAndTheRightEntry) {
     struct Case {
         const char* what;
-        unsigned char press;
-        bool shift, ctrl;
+        unsigned long keysym;
+        unsigned state;
+        unsigned keycode;
         int code;
         std::string entry;
-        unsigned char release;
-        bool ctrl_at_release;
+        KeyCommand command = KeyCommand::none;
     };
+    const std::string nul(1, '\0');
     const Case cases[] = {
-        {"plain letter", 'a', false, false, 'a', "a", 'a', false},
-        {"capital, Shift let go first", 'A', true, false, 'A', "A", 'a', false},
-        {"small letter, Shift pressed meanwhile", 'a', false, false, 'a', "a", 'A', false},
-        {"shifted digit, Shift let go first", '!', true, false, '!', "!", '1', false},
-        {"shifted quote, Shift let go first", '"', true, false, '"', "\"", '\'', false},
-        {"Ctrl+letter", 3, false, true, 'c', "\x03", 3, true},
-        {"Ctrl+letter, Ctrl let go first", 3, false, true, 'c', "\x03", 'c', false},
-        {"Ctrl+Shift+letter, both let go first", 3, true, true, 'C', "\x03", 'c', false},
-        {"space", ' ', false, false, ' ', " ", ' ', false},
-        {"Enter", 13, false, false, 13, "\r", 13, false},
-        {"Backspace", 8, false, false, 8, "\b", 8, false},
-        {"Tab", 9, false, false, 9, "\t", 9, false},
-        {"Escape", 27, false, false, 27, "\x1b", 27, false},
-        {"Ctrl+Enter is Enter", 13, false, true, 13, "\r", 13, true},
-        {"Ctrl+Backspace is Backspace, Ctrl let go first", 8, false, true, 8, "\b", 8, false},
+        {"letter", XK_a, 0, key_a, 'a', "a"},
+        {"capital (Shift or Caps Lock applied)", XK_A, ShiftMask, key_a, 'A', "A"},
+        {"Ctrl with a letter: the letter, its control character", XK_c, ControlMask, 54, 'c', "\x03"},
+        {"Ctrl+Shift with a letter", XK_C, ControlMask | ShiftMask, 54, 'C', "\x03"},
+        {"Ctrl+Space is a space", XK_space, ControlMask, key_space, ' ', " "},
+        {"Ctrl+2 is a 2", XK_2, ControlMask, 11, '2', "2"},
+        {"Ctrl+@ is an @", XK_at, ControlMask | ShiftMask, 11, '@', "@"},
+        {"digit", XK_7, 0, 16, '7', "7"},
+        {"punctuation", XK_quotedbl, ShiftMask, 48, '"', "\""},
+        {"Latin-1 letter of another layout", XK_eacute, 0, 19, 0xe9, "\xe9"},
+        {"Enter", XK_Return, 0, key_enter, 13, "\r"},
+        {"Ctrl+Enter is Enter", XK_Return, ControlMask, key_enter, 13, "\r"},
+        {"keypad Enter", XK_KP_Enter, 0, 104, 13, "\r"},
+        {"Backspace", XK_BackSpace, 0, 22, 8, "\b"},
+        {"Ctrl+Backspace is Backspace", XK_BackSpace, ControlMask, 22, 8, "\b"},
+        {"Tab", XK_Tab, 0, 23, 9, "\t"},
+        {"Escape", XK_Escape, 0, 9, 27, "\x1b"},
+        {"keypad digit with Num Lock", XK_KP_5, Mod2Mask, 84, '5', "5"},
+        {"keypad star", XK_KP_Multiply, 0, 63, '*', "*"},
+        {"keypad full stop with Num Lock", XK_KP_Decimal, Mod2Mask, 91, '.', "."},
+        {"Up", XK_Up, 0, 111, 18432, nul + "\x48"},
+        {"keypad Up without Num Lock", XK_KP_Up, 0, 80, 18432, nul + "\x48"},
+        {"Delete", XK_Delete, 0, 119, 21248, nul + "\x53"},
+        {"keypad Delete", XK_KP_Delete, 0, 91, 21248, nul + "\x53"},
+        {"F1", XK_F1, 0, 67, 15104, nul + "\x3b"},
+        {"F12", XK_F12, 0, 96, 34304, nul + "\x86"},
+        {"keypad 5 without Num Lock", XK_KP_Begin, 0, 84, 19456, nul + "\x4c"},
+        {"Shift+Tab", XK_ISO_Left_Tab, ShiftMask, 23, 3840, nul + "\x0f"},
+        {"left Windows key", XK_Super_L, 0, 133, 23296, nul + "\x5b"},
+        {"right Windows key", XK_Super_R, 0, 134, 23552, nul + "\x5c"},
+        {"Menu", XK_Menu, 0, 135, 23808, nul + "\x5d"},
+        {"Print Screen", XK_Print, 0, 107, 14080, nul + "\x37"},
+        {"Alt+Print Screen", XK_Sys_Req, Mod1Mask, 107, 14080, nul + "\x37"},
+        {"a key of no keysym the table knows: its key number", XK_dead_acute, 0, 48, 256 * 40, nul + "\x28"},
+        {"Shift alone", XK_Shift_L, 0, 50, 0x10001, ""},
+        {"AltGr alone", XK_ISO_Level3_Shift, 0, 108, 0x10006, ""},
+        {"Caps Lock alone", XK_Caps_Lock, 0, 66, 0x10008, ""},
+        {"Scroll Lock alone", XK_Scroll_Lock, 0, 78, 0x10009, ""},
+        {"Pause", XK_Pause, 0, key_pause, 0x1000a, "", KeyCommand::pause},
+        {"Ctrl+Break", XK_Pause, ControlMask, key_pause, 0, "", KeyCommand::end_program},
+        {"Break as its own keysym", XK_Break, ControlMask, key_pause, 0, "", KeyCommand::end_program},
+        {"Alt+F4", XK_F4, Mod1Mask, 70, 0, "", KeyCommand::end_program},
+        {"Alt+Enter", XK_Return, Mod1Mask, key_enter, 0, "", KeyCommand::toggle_full_screen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        KeyTracker tracker;
-        KeyPress press = tracker.press_character(c.press, c.shift, c.ctrl);
-        EXPECT_EQ(press.code, c.code);
-        EXPECT_EQ(press.entry, c.entry);
-        EXPECT_EQ(tracker.release_character(c.release, c.ctrl_at_release), c.code);
+        const auto meaning = key_meaning(c.keysym, c.state, c.keycode);
+        ASSERT_TRUE(meaning);
+        EXPECT_EQ(meaning->code, c.code);
+        EXPECT_EQ(meaning->entry, c.entry);
+        EXPECT_EQ(meaning->command, c.command);
+        if (c.command == KeyCommand::none) {
+            EXPECT_NE(meaning->code, 0);
+        }
     }
+    EXPECT_EQ(key_meaning(NoSymbol, 0, 8), std::nullopt) << "X's reserved key number";
 }
 
-TEST(KeyTracker, ReleasesOfKeysThatAreNotDownGiveNothing) {
-    KeyTracker tracker;
-    EXPECT_EQ(tracker.release_character('a', false), std::nullopt);
-    EXPECT_EQ(tracker.release_special(SpecialKey::up), std::nullopt);
+class KeyboardStream : public KeyQueues {
+protected:
+    KeyCommand press(unsigned keycode, unsigned long keysym, unsigned state = 0) {
+        return keyboard.press(keycode, *key_meaning(keysym, state, keycode));
+    }
 
-    // Two keys down at once, one of them repeating: each release once.
-    tracker.press_character('a', false, false);
-    tracker.press_character('B', true, false);
-    tracker.press_character('a', false, false);
-    tracker.press_special(SpecialKey::up);
-    EXPECT_EQ(tracker.release_character('a', false), 'a');
-    EXPECT_EQ(tracker.release_character('a', false), std::nullopt);
-    EXPECT_EQ(tracker.release_special(SpecialKey::up), 18432);
-    EXPECT_EQ(tracker.release_character('b', false), 'B');
-    EXPECT_EQ(tracker.release_character('b', false), std::nullopt);
+    Keyboard keyboard{screen};
+    const int pause_code = codes_of(SpecialKey::pause).event_code;
+};
+
+TEST_F(KeyboardStream, AReleaseCarriesItsKeysLastPressWhateverTheModifiersDoMeanwhile) {
+    press(key_a, XK_A, ShiftMask);   // Shift let go before the letter:
+    keyboard.release(key_a);          // the release is still the capital's
+    press(key_b, XK_b);
+    press(key_b, XK_b);               // held: a press a repeat,
+    press(key_b, XK_B, ShiftMask);    // with Shift pressed meanwhile, capitals
+    keyboard.release(key_b);          // and one release, of the last press
+    keyboard.release(key_b);          // nothing is down any more
+    keyboard.release(key_space);      // pressed before the window had the keyboard
+    EXPECT_EQ(events(), (std::vector<int>{'A', -'A', 'b', 'b', 'B', -'B'}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A", "b", "b", "B"}));
+}
+
+TEST_F(KeyboardStream, PauseHoldsTheGameUntilTheNextKeyWhichReachesNoQueue) {
+    EXPECT_EQ(press(key_pause, XK_Pause), KeyCommand::none);
+    press(key_pause, XK_Pause);  // held: still the one Pause
+    keyboard.release(key_pause);
+    press(key_a, XK_a);  // ends the Pause
+    press(key_a, XK_a);  // held
+    keyboard.release(key_a);
+    press(key_a, XK_a);  // a key like any other again
+    keyboard.release(key_a);
+    EXPECT_EQ(events(), (std::vector{pause_code, -pause_code, int{'a'}, -'a'}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(KeyboardStream, ThePauseEndsOnAnyKeyAndAgainstAPauseHeldBeforeIt) {
+    press(key_pause, XK_Pause);
+    press(50, XK_Shift_L);  // Shift alone ends it too
+    keyboard.release(50);
+    keyboard.release(key_pause);  // Pause let go after the key that ended it
+    press(key_pause, XK_Pause);   // a new Pause
+    keyboard.release(key_pause);
+    press(key_pause, XK_Pause);   // and Pause ends a Pause
+    keyboard.release(key_pause);
+    EXPECT_EQ(events(), (std::vector{pause_code, -pause_code, pause_code, -pause_code}));
+    EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(KeyboardStream, TheRuntimesOwnKeysReachNeitherQueue) {
+    press(64, XK_Alt_L);
+    EXPECT_EQ(press(key_enter, XK_Return, Mod1Mask), KeyCommand::toggle_full_screen);
+    press(key_enter, XK_Return, Mod1Mask);  // held: no second toggle, no key
+    keyboard.release(64);                    // Alt let go before Enter
+    keyboard.release(key_enter);
+    EXPECT_EQ(press(70, XK_F4, Mod1Mask), KeyCommand::end_program);
+    EXPECT_EQ(press(key_pause, XK_Pause, ControlMask), KeyCommand::end_program);
+    const int alt = codes_of(SpecialKey::alt_left).event_code;
+    EXPECT_EQ(events(), (std::vector{alt, -alt}));
+    EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(KeyboardStream, EndingTheProgramOutranksAPause) {
+    press(key_pause, XK_Pause);
+    EXPECT_EQ(press(70, XK_F4, Mod1Mask), KeyCommand::end_program);
+}
+
+TEST_F(KeyboardStream, KeysDownWhenTheWindowLosesTheKeyboardAreForgotten) {
+    press(key_pause, XK_Pause);
+    press(key_a, XK_a);  // ends the Pause, swallowed; its release goes elsewhere
+    keyboard.forget_keys_down();
+    press(key_a, XK_a);  // a new press, not the swallowed key repeating
+    keyboard.release(key_a);
+    EXPECT_EQ(events(), (std::vector{pause_code, int{'a'}, -'a'}));
 }
 
 TEST_F(KeyQueues, TypeAheadHolds15EntriesInOrderAndDropsKeysWhenFull) {

@@ -33,4 +33,4 @@ void log_keys(screen::Screen& screen) {
 
 }  // namespace
 
-int main(int argc, char** argv) { screen::run_in_window(argc, argv, log_keys); }
+int main() { screen::run_in_window(log_keys); }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "screen/screen.h"
+#include "screen/x11_keys.h"
+
+namespace screen {
+
+// Feeds the presses and releases of the window's keys into the Screen, one
+// ordered stream, keys known by the window's key numbers. A release carries
+// the code of its key's last press, whatever the modifiers do meanwhile.
+// Pause holds the game until the next key press, which reaches no queue, nor
+// does its release. Window thread only.
+class Keyboard {
+public:
+    explicit Keyboard(Screen& screen) : screen_(screen) {}
+
+    // A key went down, or repeats while held (a press each time, no release
+    // between). Returns what the window itself must do: toggle full screen,
+    // end the program, or nothing.
+    KeyCommand press(unsigned key, const KeyMeaning& meaning);
+    void release(unsigned key);
+    // The window lost the keyboard: releases of the keys down now go elsewhere.
+    void forget_keys_down();
+
+private:
+    void swallow(unsigned key);
+
+    Screen& screen_;
+    std::map<unsigned, int> down_;  // key → code of its last press
+    std::set<unsigned> swallowed_;  // down, but reaching no queue
+    bool paused_ = false;
+};
+
+}  // namespace screen
