@@ -53,7 +53,10 @@ unsigned long long game_wakes(pid_t pid) {
 
 }  // namespace
 
-GameWindow::GameWindow() : started_(steady_clock::now()), game_({ASHGRAVE}, xvfb_.display()) {
+std::string game_program() { return ASHGRAVE; }
+
+GameWindow::GameWindow(const std::vector<std::string>& command)
+    : started_(steady_clock::now()), game_(command, xvfb_.display()) {
     // Looked for often: a benchmark times the game's start from here on.
     const std::optional<Window> found =
         poll_for(game_patience, 5ms, [this] { return x11_.find_window(game_title); });
@@ -80,9 +83,9 @@ std::optional<ScreenRows> GameWindow::wait_for(const std::function<bool(const Sc
     });
 }
 
-void GameWindow::type(std::string_view text) { run_xdotool({"type", "--delay", "70", std::string(text)}); }
+void GameWindow::type(std::string_view text) { xdotool({"type", "--delay", "70", std::string(text)}); }
 
-void GameWindow::key(std::string_view name) { run_xdotool({"key", std::string(name)}); }
+void GameWindow::key(std::string_view name) { xdotool({"key", std::string(name)}); }
 
 void GameWindow::wait_until_still() {
     // Twice in a row, 20 ms apart: a thread that waited for the lock a
@@ -105,7 +108,7 @@ void GameWindow::answer(std::string_view key_name) {
     wait_until_still();
 }
 
-void GameWindow::run_xdotool(std::vector<std::string> args) {
+void GameWindow::xdotool(std::vector<std::string> args) {
     // Focus first: keys go to the focused window.
     args.insert(args.begin(), {"xdotool", "windowfocus", "--sync", std::to_string(window_)});
     const int status = run_to_end(args, xvfb_.display());

@@ -23,12 +23,17 @@ inline constexpr std::chrono::seconds game_patience{60};
 // The 30 rows of the screen, trailing spaces removed.
 using ScreenRows = std::vector<std::string>;
 
+// The path of the game's program, ashgrave.
+std::string game_program();
+
 // The game, ashgrave, in its window on an Xvfb of its own: the window moved
 // to the screen's top left corner, the screen read as text, keys typed with
 // xdotool into the focused window. The game is killed when this is dropped.
 class GameWindow {
 public:
-    GameWindow();
+    // `command` starts the game: the program alone, or with arguments, or
+    // under another program that runs it.
+    explicit GameWindow(const std::vector<std::string>& command = {game_program()});
 
     pid_t pid() const { return game_.pid(); }
     std::chrono::steady_clock::time_point started() const { return started_; }
@@ -50,6 +55,9 @@ public:
     void type(std::string_view text);
     // Presses and releases one key, named as xdotool names it ("Return").
     void key(std::string_view name);
+    // Runs xdotool with these arguments ("keydown", "a", "sleep", "1", ...)
+    // once the window has the focus.
+    void xdotool(std::vector<std::string> args);
 
     // Waits until no thread of the game runs: the game sits in a wait of
     // its own. A page shown whole may not yet be waiting for its key.
@@ -66,8 +74,6 @@ public:
     std::optional<int> wait_exit(std::chrono::milliseconds timeout) { return game_.wait_exit(timeout); }
 
 private:
-    void run_xdotool(std::vector<std::string> args);
-
     XvfbServer xvfb_;
     X11Connection x11_{xvfb_.display()};
     std::chrono::steady_clock::time_point started_;

@@ -1,0 +1,318 @@
+// The game in its window with keys as a keyboard sends them: Ctrl+Space,
+// keys held down, Pause, the keys that end the program at once, keys that
+// only a second look at the keyboard sees; and the ways the program ends,
+// what it leaves behind, and what it makes of a command line.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "screen/render.h"
+#include "tests/game_run.h"
+#include "tests/window/game_window.h"
+#include "tests/window/poll.h"
+#include "tests/window/screen_reader.h"
+#include "tests/window/x11_window.h"
+
+namespace window_test {
+namespace {
+
+using namespace std::chrono_literals;
+using adventure_test::lines;
+using std::chrono::steady_clock;
+
+// What stands after the prompt "> ", trailing spaces removed, with the rows
+// it runs on to (a text that no longer fits the prompt's row starts on the
+// next); none when no row holds the prompt.
+std::optional<std::string> typed_text(const ScreenRows& rows) {
+    auto prompt = std::find_if(rows.begin(), rows.end(),
+                               [](const std::string& row) { return row == ">" || row.starts_with("> "); });
+    if (prompt == rows.end()) return std::nullopt;
+    std::string typed = prompt->substr(std::min<std::size_t>(2, prompt->size()));
+    for (auto row = prompt + 1; row != rows.end(); ++row) typed += *row;
+    return typed;
+}
+
+bool shows_prologue(const ScreenRows& rows) {
+    return rows.size() > 3 && rows[3].starts_with("|/") && !typed_text(rows);
+}
+
+bool shows_inventory(const ScreenRows& rows) { return !rows.empty() && rows[0] == "INVENTORY..."; }
+
+// Waits until the prompt shows exactly `text` typed.
+testing::AssertionResult prompt_shows(GameWindow& game, const std::string& text,
+                                      std::chrono::milliseconds patience = game_patience) {
+    if (game.wait_for([&](const ScreenRows& rows) { return typed_text(rows) == text; }, patience)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the prompt should show \"" << text << "\", but the window shows\n"
+                                       << lines(game.last_seen());
+}
+
+testing::AssertionResult reach_prompt(GameWindow& game) {
+    if (!game.wait_for(shows_prologue)) return testing::AssertionFailure() << "no prologue";
+    game.answer("space");
+    game.answer("space");
+    return prompt_shows(game, "");
+}
+
+testing::AssertionResult reach_inventory_page(GameWindow& game) {
+    if (auto reached = reach_prompt(game); !reached) return reached;
+    game.type("i");
+    game.key("Return");
+    if (!game.wait_for(shows_inventory)) return testing::AssertionFailure() << "no inventory page";
+    game.wait_until_still();
+    return testing::AssertionSuccess();
+}
+
+// The seconds left that the clock in row 2 shows; none if it shows none.
+std::optional<int> clock_seconds(const ScreenRows& rows) {
+    static const std::regex clock(R"( +\[ +(\d+): *(\d+) +\])");
+    std::smatch match;
+    if (rows.size() < 2 || !std::regex_match(rows[1], match, clock)) return std::nullopt;
+    return 60 * std::stoi(match[1]) + std::stoi(match[2]);
+}
+
+testing::AssertionResult exits_with(GameWindow& game, int code, std::chrono::milliseconds patience) {
+    const std::optional<int> status = game.wait_exit(patience);
+    if (!status) return testing::AssertionFailure() << "the game still runs";
+    if (!WIFEXITED(*status)) return testing::AssertionFailure() << "the game died of signal " << WTERMSIG(*status);
+    if (WEXITSTATUS(*status) != code) return testing::AssertionFailure() << "exit code " << WEXITSTATUS(*status);
+    return testing::AssertionSuccess();
+}
+
+TEST(KeysInTheWindow, CtrlSpaceIsASpaceAndLeavesNothingBehind) {
+    GameWindow game;
+    ASSERT_TRUE(game.wait_for(shows_prologue));
+    game.wait_until_still();
+    // Two keys leave the prologue; the command input then drops every key
+    // that came before it.
+    game.key("ctrl+space");
+    game.key("e");
+    ASSERT_TRUE(prompt_shows(game, ""));
+    game.type("x");
+    ASSERT_TRUE(prompt_shows(game, "X")) << "a key from before the command came through";
+
+    game.key("BackSpace");
+    game.type("use");
+    game.key("ctrl+space");
+    game.type("sword");
+    EXPECT_TRUE(prompt_shows(game, "USE SWORD"));
+}
+
+// After a key is let go, the prompt stops changing at once; the repeats it
+// took while held were all typed by then. A second is far longer than the
+// game needs (a pass or two) and far shorter than a queue of repeats that
+// fell behind would take to drain.
+testing::AssertionResult settles_soon_after(GameWindow& game, steady_clock::time_point released) {
+    // The rows below the clock, which changes on its own.
+    auto below_clock = [&] {
+        ScreenRows rows = *game.wait_for([](const ScreenRows&) { return true; });
+        rows.erase(rows.begin(), rows.begin() + std::min<std::size_t>(2, rows.size()));
+        return rows;
+    };
+    ScreenRows settled = below_clock();
+    auto last_change = steady_clock::now();
+    while (steady_clock::now() - last_change < 1500ms) {
+        std::this_thread::sleep_for(20ms);
+        ScreenRows now = below_clock();
+        if (now != settled) {
+            settled = now;
+            last_change = steady_clock::now();
+        }
+    }
+    const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(last_change - released);
+    if (late > 1s) {
+        return testing::AssertionFailure() << "the prompt still changed " << late.count()
+                                           << " ms after the key was let go:\n"
+                                           << lines(settled);
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(KeysInTheWindow, AHeldKeyTypesWhileHeldAndStopsWhenLetGo) {
+    GameWindow game;
+    ASSERT_TRUE(reach_prompt(game));
+    game.xdotool({"keydown", "a", "sleep", "4", "keyup", "a"});
+    const auto released = steady_clock::now();
+    EXPECT_TRUE(settles_soon_after(game, released));
+    const std::string typed = typed_text(game.last_seen()).value_or("");
+    EXPECT_GE(typed.size(), 20u) << "the key repeats while held:\n" << lines(game.last_seen());
+    EXPECT_EQ(typed.find_first_not_of('A'), std::string::npos) << typed;
+
+    // Backspace held as long takes them all away.
+    game.xdotool({"keydown", "BackSpace", "sleep", "4", "keyup", "BackSpace"});
+    EXPECT_TRUE(settles_soon_after(game, steady_clock::now()));
+    EXPECT_TRUE(prompt_shows(game, "", 0ms));
+}
+
+TEST(KeysInTheWindow, PauseHoldsTheGameUntilAKeyWhichIsSwallowed) {
+    GameWindow game;
+    ASSERT_TRUE(reach_prompt(game));
+    game.type("ab");
+    ASSERT_TRUE(prompt_shows(game, "AB"));
+    game.key("Pause");
+    game.wait_until_still();
+    const ScreenRows held = game.rows();
+    const std::optional<int> clock_when_held = clock_seconds(held);
+    ASSERT_TRUE(clock_when_held) << lines(held);
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_EQ(lines(game.rows()), lines(held)) << "the clock on screen stands still";
+
+    game.key("c");  // ends the Pause, and types nothing
+    const auto resumed = game.wait_for([&](const ScreenRows& rows) { return rows[1] != held[1]; });
+    ASSERT_TRUE(resumed) << "the game goes on after a key";
+    EXPECT_LE(clock_seconds(*resumed).value_or(0), *clock_when_held - 2) << "the countdown went on meanwhile";
+    game.type("d");
+    EXPECT_TRUE(prompt_shows(game, "ABD"));
+}
+
+// Ctrl+Break and Alt+F4 end the game at once, with code 0, wherever it is.
+struct EndingKeyCase {
+    const char* name;
+    const char* key;
+    std::function<testing::AssertionResult(GameWindow&)> reach;
+};
+
+void PrintTo(const EndingKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class EndingKey : public testing::TestWithParam<EndingKeyCase> {};
+
+TEST_P(EndingKey, EndsTheGameAtOnceWithCodeZero) {
+    GameWindow game;
+    ASSERT_TRUE(GetParam().reach(game));
+    game.key(GetParam().key);
+    EXPECT_TRUE(exits_with(game, 0, 10s));
+}
+
+INSTANTIATE_TEST_SUITE_P(KeysInTheWindow, EndingKey,
+                         testing::Values(EndingKeyCase{"CtrlBreakAtThePrompt", "ctrl+Break", reach_prompt},
+                                         EndingKeyCase{"CtrlBreakOnAPage", "ctrl+Break", reach_inventory_page},
+                                         EndingKeyCase{"AltF4AtThePrompt", "alt+F4", reach_prompt},
+                                         EndingKeyCase{"AltF4OnAPage", "alt+F4", reach_inventory_page}),
+                         [](const testing::TestParamInfo<EndingKeyCase>& info) { return info.param.name; });
+
+TEST(KeysInTheWindow, KeypadFiveAndTheWindowsKeyLeaveAPage) {
+    GameWindow game;
+    ASSERT_TRUE(reach_inventory_page(game));
+    for (const char* key : {"KP_Begin", "super"}) {
+        SCOPED_TRACE(key);
+        game.answer(key);
+        EXPECT_TRUE(prompt_shows(game, ""));
+        game.type("i");
+        game.key("Return");
+        ASSERT_TRUE(game.wait_for(shows_inventory));
+        game.wait_until_still();
+    }
+}
+
+TEST(GameProcess, IgnoresItsCommandLine) {
+    // freeglut would take "-geometry" and stop for want of its value.
+    GameWindow game({game_program(), "-geometry", "-display", "nowhere:0", "-sync"});
+    ASSERT_TRUE(reach_prompt(game));
+    game.request_close();
+    EXPECT_TRUE(exits_with(game, 0, game_patience));
+}
+
+// A path of its own for this test, removed when done.
+struct TemporaryFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("ashgrave-test-" + std::to_string(getpid()) + "-" +
+                                  std::to_string(steady_clock::now().time_since_epoch().count()));
+    TemporaryFolder() { std::filesystem::create_directories(path); }
+    ~TemporaryFolder() { std::filesystem::remove_all(path); }
+};
+
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(GameProcess, LosingTheDisplayEndsItWithAFailureAndOneLine) {
+    TemporaryFolder folder;
+    const auto errors = folder.path / "stderr";
+    std::optional<XvfbServer> xvfb{std::in_place};
+    // The shell only points the game's standard error at a file.
+    ChildProcess game({"sh", "-c", "exec \"$0\" 2>\"$1\"", game_program(), errors}, xvfb->display());
+    {
+        // The prologue on screen: the window is up and takes its keys.
+        X11Connection x11{xvfb->display()};
+        const auto window = poll_for(game_patience, 20ms, [&] { return x11.find_window(game_title); });
+        ASSERT_TRUE(window);
+        x11.move_to_corner(*window);
+        ASSERT_TRUE(poll_for(game_patience, 20ms, [&] {
+            const X11Connection::Image shot = x11.screenshot(*window);
+            return shot.width == screen::pixel_width && shot.height == screen::pixel_height &&
+                   shows_prologue(read_screen(shot.rgba));
+        }));
+    }
+    xvfb.reset();
+    const std::optional<int> status = game.wait_exit(game_patience);
+    ASSERT_TRUE(status) << "the game still runs";
+    ASSERT_TRUE(WIFEXITED(*status)) << "died of signal " << WTERMSIG(*status);
+    EXPECT_NE(WEXITSTATUS(*status), 0);
+    const std::string said = read_file(errors);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(said.starts_with("ashgrave: ")) << said;
+}
+
+// Lines of an strace log of file and network calls that create, write,
+// rename or remove a file or folder, or reach anything but the display.
+std::vector<std::string> writes_and_sockets(const std::string& log, const std::string& display_socket) {
+    static const std::regex writing(
+        R"((open|openat|creat)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC)|\b(mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|rmdir|link|linkat|symlink|symlinkat|truncate|chmod|chown|utimensat)\(|\bconnect\()");
+    std::vector<std::string> found;
+    std::istringstream lines_of_log(log);
+    for (std::string line; std::getline(lines_of_log, line);) {
+        if (!std::regex_search(line, writing)) continue;
+        if (line.find("connect(") != std::string::npos && line.find(display_socket) != std::string::npos) continue;
+        found.push_back(line);
+    }
+    return found;
+}
+
+TEST(GameProcess, WritesNoFileAndReachesNothingButTheDisplay) {
+    TemporaryFolder home;
+    const auto cache = home.path / "cache";
+    std::filesystem::create_directories(cache);
+    const auto log = home.path / "strace.log";
+    {
+        // The game is strace's child here, so the test follows the screen
+        // alone: two keys that may wait in the buffer for the prologue, and
+        // one for the program end, whose prompt shows only once it drops
+        // the keys that came before.
+        GameWindow game({"env", "HOME=" + home.path.string(), "XDG_CACHE_HOME=" + cache.string(), "strace", "-f",
+                         "-qq", "-o", log.string(), "-e", "trace=%file,%network", game_program()});
+        ASSERT_TRUE(game.wait_for(shows_prologue));
+        game.key("space");
+        game.key("space");
+        game.type("quit");
+        ASSERT_TRUE(prompt_shows(game, "QUIT"));
+        game.key("Return");
+        ASSERT_TRUE(game.wait_for([](const ScreenRows& rows) { return rows.back() == "Press any key to continue"; }));
+        game.key("x");
+        EXPECT_TRUE(exits_with(game, 0, game_patience));
+    }
+    const std::string display_socket = "/tmp/.X11-unix/X";
+    const std::vector<std::string> found = writes_and_sockets(read_file(log), display_socket);
+    EXPECT_TRUE(found.empty()) << lines(found);
+    EXPECT_TRUE(std::filesystem::is_empty(cache)) << "the cache folder stays empty";
+}
+
+}  // namespace
+}  // namespace window_test
