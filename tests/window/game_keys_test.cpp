@@ -220,8 +220,9 @@ TEST(KeysInTheWindow, KeypadFiveAndTheWindowsKeyLeaveAPage) {
 }
 
 TEST(GameProcess, IgnoresItsCommandLine) {
-    // freeglut would take "-geometry" and stop for want of its value.
-    GameWindow game({game_program(), "-geometry", "-display", "nowhere:0", "-sync"});
+    // freeglut would look for a display that is not there, and stop at a
+    // "-geometry" without its value.
+    GameWindow game({game_program(), "-display", "nowhere:0", "-geometry"});
     ASSERT_TRUE(reach_prompt(game));
     game.request_close();
     EXPECT_TRUE(exits_with(game, 0, game_patience));
