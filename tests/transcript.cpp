@@ -59,9 +59,9 @@ Transcript read_transcript(const std::filesystem::path& file, bool for_rewrite) 
         transcript.steps.push_back(std::move(step));
         step = {};
     }
-    const bool only_notes = std::all_of(step.actions.begin(), step.actions.end(), [](const std::string& text) {
-        return text.empty() || text.starts_with('#');
-    });
+    const bool only_notes =
+        std::all_of(step.actions.begin(), step.actions.end(),
+                    [](const std::string& text) { return text.empty() || text.starts_with('#'); });
     if (!only_notes) throw fault(file, static_cast<int>(lines.size()), "actions after the last screen");
     return transcript;
 }
@@ -107,6 +107,13 @@ std::vector<std::string> transcript_screen(std::string_view name) {
                                  "\", not " + std::to_string(std::distance(first, last)));
     }
     return first->second;
+}
+
+std::string transcript_rows(std::string_view name, int first, int last) {
+    const std::vector<std::string> screen = transcript_screen(name);
+    std::string text;
+    for (int row = first; row <= last; ++row) text += screen.at(row - 1) + "\n";
+    return text;
 }
 
 }  // namespace adventure_test

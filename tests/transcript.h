@@ -37,5 +37,7 @@ std::vector<std::filesystem::path> transcript_files();
 // The 30 rows of the one screen called `name` in all the transcripts; throws
 // if there is none, or more than one.
 std::vector<std::string> transcript_screen(std::string_view name);
+// Rows first to last of that screen, counted from 1, as one text, a line each.
+std::string transcript_rows(std::string_view name, int first, int last);
 
 }  // namespace adventure_test

@@ -112,7 +112,8 @@ TEST_P(Replay, ShowsEveryScreenAsWritten) {
         } else if (step.screen != shown) {
             FAIL() << where << row_diff(step.screen, shown)
                    << "If the change is meant, rewrite the transcripts with\n"
-                      "ASHGRAVE_REWRITE_TRANSCRIPTS=1 build/tests/headless_tests --gtest_filter='Transcripts/*'\n"
+                      "ASHGRAVE_REWRITE_TRANSCRIPTS=1 build/tests/headless_tests "
+                      "--gtest_filter='Transcripts/*'\n"
                       "and review the difference with git diff.";
         }
     }
