@@ -77,7 +77,7 @@ TEST(TranscriptCoverage, EveryRowOfEveryTextIsInSomeTranscript) {
     for (int room = 1; room <= 120; ++room) {
         const std::vector<std::string> rows = adventure::room_description(room);
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            check("room " + std::to_string(room), row, trimmed(rows[row]));
+            check("room " + std::to_string(room) + "'s framed description", row, trimmed(rows[row]));
         }
     }
     for (std::size_t entry = 0; entry < adventure::fixed_responses.size(); ++entry) {
