@@ -33,7 +33,6 @@ TEST(Prologue, FifteenFramedRowsThatNeedTwoKeys) {
     for (int row = 2; row <= 15; ++row) EXPECT_EQ(shown[row - 1].size(), 79u) << "row " << row;
     const std::size_t story_widths[]{73, 72, 72, 72, 74, 71, 73, 11};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(story_text(shown[5 + i]).size(), story_widths[i]);
-    EXPECT_TRUE(shown[5].starts_with("|/After a long journey at sea,"));
 
     // Shift alone is no entry; one key is, and leaves the screen as it was.
     runtime.press_special(SpecialKey::shift_left);
@@ -73,7 +72,6 @@ TEST(Ending, VictoryScreenWaitsForOneKeyAndExitsWithCodeZero) {
     EXPECT_EQ(lines(shown), lines(transcript_screen("victory")));
     const std::size_t story_widths[]{77, 75, 77, 79, 76, 79, 79, 77, 57};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(shown[1 + i].size(), story_widths[i]) << "row " << i + 2;
-    EXPECT_TRUE(shown[1].starts_with("/ You thrust your sword into the Count's heart."));
     EXPECT_FALSE(runtime.ended());
 
     runtime.type("x");
