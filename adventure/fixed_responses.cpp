@@ -56,13 +56,13 @@ const std::array<FixedResponse, 45> fixed_responses{{
       "/ you still can, before the fog takes you too.\""}},
     // 12
     {"EXAMINE THE COUNT", Condition::in_room, 23,
-     {"/ You peer into the fog. The faint outline of the Count turns toward",
+     {"/ You peer into the fog. The faint outline of the Count turns towards",
       "/ you, grins, and fades away like smoke on the wind."}},
     // 13
     {"EXAMINE TEMPTRESS", Condition::in_room, 36,
      {"/ The Temptress wears a flowing white gown. Red veins spread across her",
       "/ pale face like cracks in porcelain, and her hair floats about her head",
-      "/ as though she were under water."}},
+      "/ as though she were underwater."}},
     // 14
     {"TALK TO TEMPTRESS", Condition::in_room, 36,
      {"/ \"How long you have wandered after him,\" the Temptress whispers, her",
@@ -135,7 +135,7 @@ const std::array<FixedResponse, 45> fixed_responses{{
     {"EXAMINE BEING", Condition::in_room, 93,
      {"/ The Being is twisted and eyeless, its skin covered in a glistening",
       "/ slime that drips onto the floor. It rises slowly on crooked limbs,",
-      "/ turns its blank face toward you, opens a mouth with no teeth, and lets",
+      "/ turns its blank face towards you, opens a mouth with no teeth, and lets",
       "/ out a muted scream that you feel in your bones."}},
     // 30
     {"EXAMINE MONSTER", Condition::in_room, 95,

@@ -73,10 +73,10 @@ const std::array<std::string_view, 121> room_texts = {
     "Out of the mist glides a hooded Woman in a red robe, her face hidden in "
     "the deep shadow of her hood.",
     // 22
-    "Shops with cracked windows line the street of a once prosperous "
+    "Shops with cracked windows line the street of a once-prosperous "
     "village. You cannot shake the feeling of unseen eyes upon you.",
     // 23
-    "Half seen through the drifting fog, the Count flickers into view for a "
+    "Half-seen through the drifting fog, the Count flickers into view for a "
     "heartbeat, then is gone. Again and again he appears and fades, as "
     "though he delights in taunting you.",
     // 24
@@ -222,7 +222,7 @@ const std::array<std::string_view, 121> room_texts = {
     "Water drips steadily from somewhere above. A small old Window set deep "
     "in the wall looks out onto the world outside.",
     // 71
-    "Twisting passages branch off in every direction. Each of them leads "
+    "A twisting passage winds away to either side of you. Each way leads "
     "deeper into the bowels of this place.",
     // 72
     "A large Wine Barrel rests on a sturdy wooden stand in the corner. "
@@ -310,7 +310,7 @@ const std::array<std::string_view, 121> room_texts = {
     "Broken glass crunches under your boots. Through the shattered window "
     "there is nothing outside but fog.",
     // 102
-    "In the corner a group of Skeletons crouch over a woman's corpse. "
+    "In the corner a group of Skeletons crouches over a woman's corpse. "
     "Whatever task they are about, their backs hide it from view.",
     // 103
     "On the walls the Fleshy Mounds throb and seem to grow.",

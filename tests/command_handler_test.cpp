@@ -6,8 +6,8 @@
 #include <string>
 
 #include "adventure/command_handler.h"
-#include "tests/expected_pages.h"
 #include "tests/game_run.h"
+#include "tests/transcript.h"
 
 namespace adventure_test {
 namespace {
@@ -73,39 +73,30 @@ TEST(CommandHandler, QuitLeavesTheLastFrameAboveTheProgramEnd) {
     EXPECT_EQ(game.runtime().exit_code(), 0);
 }
 
-std::vector<std::string> top_rows(GameRun& game, std::size_t count) {
-    auto rows = game.rows();
-    return {rows.begin(), rows.begin() + count};
-}
-
 TEST(CommandHandler, HelpPageNeedsTwoKeysOfWhichTheFirstMayBeShiftAlone) {
+    const std::string help = lines(transcript_screen("help"));
     GameRun game(1);
     game.command("help");
-    EXPECT_EQ(top_rows(game, 13), [] {
-        auto page = help_page;
-        page.push_back("");
-        return page;
-    }());
+    EXPECT_EQ(game.text(), help);
     game.runtime().press_special(screen::SpecialKey::shift_left);
     game.runtime().run_for(0.2);
-    EXPECT_EQ(top_rows(game, 12), help_page);
+    EXPECT_EQ(game.text(), help);
     game.runtime().press_special(screen::SpecialKey::ctrl_left);  // no entry: the page stays
     game.runtime().run_for(0.2);
-    EXPECT_EQ(top_rows(game, 12), help_page);
+    EXPECT_EQ(game.text(), help);
     game.any_key();
     EXPECT_EQ(game.row(18), "If you are stuck just type HELP.");
     EXPECT_EQ(game.state().current_room, 1);
 }
 
 TEST(CommandHandler, InventoryListsBothItemsAndGoesOnOneKey) {
+    const std::string inventory = lines(transcript_screen("inventory"));
     GameRun game(1);
     game.command("INV");
-    auto inventory = inventory_page;
-    inventory.push_back("");
-    EXPECT_EQ(top_rows(game, 6), inventory);
+    EXPECT_EQ(game.text(), inventory);
     game.runtime().press_special(screen::SpecialKey::alt_left);
     game.runtime().run_for(0.2);
-    EXPECT_EQ(game.row(1), "INVENTORY...");
+    EXPECT_EQ(game.text(), inventory);
     game.any_key();
     EXPECT_EQ(game.row(18), "If you are stuck just type HELP.");
 }

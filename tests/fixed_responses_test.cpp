@@ -121,11 +121,6 @@ TEST(FixedResponses, PageLengthsAddUp) {
     EXPECT_EQ(pages_by_rows, (std::map<int, int>{{1, 8}, {2, 14}, {3, 12}, {4, 8}, {5, 3}}));
 }
 
-TEST(FixedResponses, SetRowsAreWordForWord) {
-    EXPECT_EQ(fixed_responses[34].page[0], "/ Best to leave them alone.");
-    EXPECT_EQ(fixed_responses[38].page[0], "/ You find nothing useful.");
-}
-
 TEST(FixedResponses, AtMostOnePageAnswersACommandAnywhere) {
     std::set<std::tuple<std::string_view, Condition, int>> seen;
     for (const FixedResponse& response : fixed_responses) {

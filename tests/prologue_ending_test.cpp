@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "adventure/adventure_main.h"
-#include "adventure/story_texts.h"
 #include "screen/key_codes.h"
-#include "tests/expected_pages.h"
 #include "tests/game_run.h"
+#include "tests/transcript.h"
 
 namespace adventure_test {
 namespace {
@@ -24,7 +23,7 @@ std::string story_text(const std::string& row) {
 }
 
 TEST(Prologue, FifteenFramedRowsThatNeedTwoKeys) {
-    const std::vector<std::string> expected = prologue_screen();
+    const std::vector<std::string> expected = transcript_screen("prologue");
 
     GameRun game;
     auto& runtime = game.runtime();
@@ -34,7 +33,6 @@ TEST(Prologue, FifteenFramedRowsThatNeedTwoKeys) {
     for (int row = 2; row <= 15; ++row) EXPECT_EQ(shown[row - 1].size(), 79u) << "row " << row;
     const std::size_t story_widths[]{73, 72, 72, 72, 74, 71, 73, 11};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(story_text(shown[5 + i]).size(), story_widths[i]);
-    EXPECT_TRUE(shown[5].starts_with("|/After a long journey at sea,"));
 
     // Shift alone is no entry; one key is, and leaves the screen as it was.
     runtime.press_special(SpecialKey::shift_left);
@@ -46,7 +44,7 @@ TEST(Prologue, FifteenFramedRowsThatNeedTwoKeys) {
     runtime.press_special(SpecialKey::down);
     runtime.release_special(SpecialKey::down);
     runtime.run_for(0.5);
-    EXPECT_EQ(game.text(20, 25), lines(location_rows(1)));
+    EXPECT_EQ(game.text(20, 25), transcript_rows("room 1", 20, 25));
 }
 
 // Keys pressed while the game starts up wait in the buffer: two of them pass
@@ -61,10 +59,9 @@ TEST(Prologue, PassesAtOnceWithTwoKeysAlreadyWaiting) {
         adventure::adventure_main(screen);
     });
     const std::vector<std::string> shown = runtime.page_rows();
-    EXPECT_EQ(lines({shown.begin() + 19, shown.begin() + 25}), lines(location_rows(1)))
+    EXPECT_EQ(lines({shown.begin() + 19, shown.begin() + 25}), transcript_rows("room 1", 20, 25))
         << lines(shown);
 }
-
 
 TEST(Ending, VictoryScreenWaitsForOneKeyAndExitsWithCodeZero) {
     GameRun game(119);
@@ -72,10 +69,9 @@ TEST(Ending, VictoryScreenWaitsForOneKeyAndExitsWithCodeZero) {
     game.command("USE SWORD");
     runtime.run_for(1);
     const std::vector<std::string> shown = runtime.frame_rows();
-    EXPECT_EQ(lines(shown), lines(victory_screen()));
+    EXPECT_EQ(lines(shown), lines(transcript_screen("victory")));
     const std::size_t story_widths[]{77, 75, 77, 79, 76, 79, 79, 77, 57};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(shown[1 + i].size(), story_widths[i]) << "row " << i + 2;
-    EXPECT_TRUE(shown[1].starts_with("/ You thrust your sword into the Count's heart."));
     EXPECT_FALSE(runtime.ended());
 
     runtime.type("x");
@@ -89,7 +85,7 @@ TEST(Ending, KeysPressedWhileTheVictoryIsPrintedDoNotCloseTheProgram) {
     // The keys after Enter reach the buffer before the game takes them.
     runtime.type("USE SWORD\nxy");
     runtime.run_for(2);
-    EXPECT_EQ(game.text(), lines(victory_screen()));
+    EXPECT_EQ(game.text(), lines(transcript_screen("victory")));
     EXPECT_FALSE(runtime.ended());
 
     runtime.type("z");

@@ -12,8 +12,8 @@
 #include "adventure/fixed_responses.h"
 #include "adventure/movement.h"
 #include "screen/key_codes.h"
-#include "tests/expected_pages.h"
 #include "tests/game_run.h"
+#include "tests/transcript.h"
 
 namespace adventure_test {
 namespace {
@@ -23,11 +23,15 @@ using adventure::FixedResponse;
 using adventure::fixed_responses;
 using screen::SpecialKey;
 
-// The room's own screen, waiting for a command with nothing typed yet.
+// The room's own screen, waiting for a command with nothing typed yet; the
+// clock above the castle is left out, as it has run on differently.
 void expect_location(GameRun& game, int room) {
-    EXPECT_EQ(game.row(18), "If you are stuck just type HELP.") << game.text();
-    const std::vector<std::string> expected = location_rows(room);
-    EXPECT_EQ(game.text(20, 19 + static_cast<int>(expected.size())), lines(expected));
+    EXPECT_EQ(game.text(3, 30), transcript_rows("room " + std::to_string(room), 3, 30));
+}
+
+// The page of the entry counted from 1.
+std::string response_page(std::size_t entry) {
+    return lines(transcript_screen("response " + std::to_string(entry)));
 }
 
 // The direction word of the first way out of a room, and where it leads.
@@ -52,7 +56,7 @@ TEST(Responses, EachEntryAnswersWhereItAppliesAndNowhereElse) {
         GameRun game(home);
         game.command(response.command);
         // Long after the keys of the command were typed, the page still stands.
-        EXPECT_EQ(game.text(), lines(response_screen(response)));
+        EXPECT_EQ(game.text(), response_page(i + 1));
         game.any_key();
         expect_location(game, home);
 
@@ -60,7 +64,7 @@ TEST(Responses, EachEntryAnswersWhereItAppliesAndNowhereElse) {
         ASSERT_EQ(game.state().current_room, next_door);
         game.command(response.command);
         if (anywhere) {
-            EXPECT_EQ(game.text(), lines(response_screen(response)));
+            EXPECT_EQ(game.text(), response_page(i + 1));
             game.any_key();
         }
         expect_location(game, next_door);
@@ -86,7 +90,7 @@ TEST(Responses, SharedWordsAnswerOnlyInTheirOwnRoom) {
         GameRun game(c.room);
         game.command(c.command);
         if (c.entry != 0) {
-            EXPECT_EQ(game.text(), lines(response_screen(fixed_responses[c.entry - 1])));
+            EXPECT_EQ(game.text(), response_page(c.entry));
             game.any_key();
         }
         expect_location(game, c.room);
@@ -94,12 +98,11 @@ TEST(Responses, SharedWordsAnswerOnlyInTheirOwnRoom) {
 }
 
 TEST(Responses, UseSwordAnswersIn106WinsIn119AndIsIgnoredIn105) {
-    const FixedResponse& skeleton = fixed_responses[36];
     {
         SCOPED_TRACE("room 106");
         GameRun game(106);
         game.command("USE SWORD");
-        EXPECT_EQ(game.text(), lines(response_screen(skeleton)));
+        EXPECT_EQ(game.text(), response_page(37));
         game.any_key();
         expect_location(game, 106);
         EXPECT_EQ(game.state().current_room, 106);
@@ -127,7 +130,7 @@ TEST(Responses, UseSwordAnswersIn106WinsIn119AndIsIgnoredIn105) {
 TEST(Responses, PageStaysThroughModifierKeysAndEndsOnAnArrowKey) {
     GameRun game(3);
     game.command("TALK TO FISHERMAN");
-    const std::string page = lines(response_screen(fixed_responses[10]));
+    const std::string page = response_page(11);
     game.runtime().run_for(2);
     EXPECT_EQ(game.text(), page);
     for (SpecialKey key : {SpecialKey::shift_left, SpecialKey::shift_right, SpecialKey::ctrl_left,

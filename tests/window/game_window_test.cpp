@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <functional>
@@ -14,12 +15,9 @@
 #include <vector>
 
 #include "adventure/fixed_responses.h"
-#include "adventure/header.h"
 #include "adventure/movement.h"
-#include "adventure/story_texts.h"
-#include "screen/headless.h"
-#include "tests/expected_pages.h"
 #include "tests/game_run.h"
+#include "tests/transcript.h"
 #include "tests/window/game_window.h"
 
 namespace window_test {
@@ -87,53 +85,20 @@ testing::AssertionResult shows(GameWindow& game, const Expected& expected) {
                                        << lines(game.last_seen());
 }
 
-// A page's rows from the top, the rest of the screen empty.
-Expected page(std::vector<std::string> rows) { return {adventure_test::page_screen(std::move(rows))}; }
+// A screen of the transcripts, as it stands.
+Expected transcript(std::string_view name) { return {adventure_test::transcript_screen(name)}; }
 
-Expected prologue() { return {adventure_test::prologue_screen()}; }
-
-// Rows 4 to 13: the castle and the title, as the game prints them.
-std::vector<std::string> banner_rows() {
-    screen::HeadlessRuntime runtime([](screen::Screen& screen) {
-        screen.set_screen_mode();
-        adventure::title_banner(screen);
-        screen.wait_char();
-    });
-    const std::vector<std::string> rows = runtime.page_rows();
-    return {rows.begin(), rows.begin() + 10};
-}
-
-// Rows 14 to 16: the compass, drawn from the map's ways out of the room.
-std::vector<std::string> compass_rows(int room) {
-    const auto& ways = adventure::room_moves[room];  // north, east, south, west
-    const std::string margin(38, ' ');
-    return {ways[0] ? margin + "N" : "",
-            "*---------------------------------* " + std::string(ways[3] ? "W" : " ") + " + " +
-                (ways[1] ? "E" : " ") + " *------------------------------------*",
-            ways[2] ? margin + "S" : ""};
-}
-
-// The room's screen while a command is typed: header, compass, description,
-// the prompt with `typed` after it, the clock in row 2.
+// The room's screen while a command is typed: as the transcripts show it
+// with nothing typed, `typed` after the prompt, and the clock in row 2.
 Expected room_screen(int room, std::string_view typed = "") {
-    static const std::vector<std::string> banner = banner_rows();
-    std::vector<std::string> rows{"", "", ""};
-    rows.insert(rows.end(), banner.begin(), banner.end());
-    for (const std::string& row : compass_rows(room)) rows.push_back(row);
-    rows.insert(rows.end(), {"", "If you are stuck just type HELP.", ""});
-    for (const std::string& row : adventure_test::location_rows(room)) rows.push_back(row);
-    std::string& prompt = rows.back();
-    prompt = "> " + std::string(typed);
-    prompt.erase(prompt.find_last_not_of(' ') + 1);
-    rows.resize(screen::rows, "");
+    ScreenRows rows = adventure_test::transcript_screen("room " + std::to_string(room));
+    const auto prompt = std::find(rows.begin(), rows.end(), ">");
+    *prompt = "> " + std::string(typed);
+    prompt->erase(prompt->find_last_not_of(' ') + 1);
     return {rows, true};
 }
 
-Expected response_page(int entry) {
-    return {adventure_test::response_screen(adventure::fixed_responses[entry - 1])};
-}
-
-Expected victory() { return {adventure_test::victory_screen()}; }
+Expected response_page(int entry) { return transcript("response " + std::to_string(entry)); }
 
 std::string upper(std::string_view text) {
     std::string result(text);
@@ -143,7 +108,7 @@ std::string upper(std::string_view text) {
 
 // The prologue, then its two keys; the first command input starts.
 testing::AssertionResult pass_prologue(GameWindow& game) {
-    if (auto shown = shows(game, prologue()); !shown) return shown;
+    if (auto shown = shows(game, transcript("prologue")); !shown) return shown;
     game.key("space");
     game.key("space");
     return shows(game, room_screen(1));
@@ -168,9 +133,10 @@ testing::AssertionResult exits_with_code_zero(GameWindow& game) {
 
 TEST(GameInItsWindow, WonOnTheShortestRoad) {
     GameWindow game;
-    ASSERT_TRUE(shows(game, prologue()));
+    ASSERT_TRUE(shows(game, transcript("prologue")));
     game.answer("space");
-    EXPECT_EQ(lines(game.rows()), lines(prologue().rows)) << "one key leaves the prologue standing";
+    EXPECT_EQ(lines(game.rows()), lines(transcript("prologue").rows))
+        << "one key leaves the prologue standing";
     game.answer("space");
     ASSERT_TRUE(shows(game, room_screen(1)));
     const std::optional<int> first_reading = clock_shown(game.last_seen()[1]);
@@ -178,14 +144,13 @@ TEST(GameInItsWindow, WonOnTheShortestRoad) {
 
     // Help waits for two keys, the inventory for one.
     ASSERT_TRUE(enter_command(game, 1, "help"));
-    ASSERT_TRUE(shows(game, page(adventure_test::help_page)));
+    ASSERT_TRUE(shows(game, transcript("help")));
     game.answer("x");
-    EXPECT_EQ(lines(game.rows()), lines(page(adventure_test::help_page).rows))
-        << "after the help page's first key";
+    EXPECT_EQ(lines(game.rows()), lines(transcript("help").rows)) << "after the help page's first key";
     game.answer("x");
     ASSERT_TRUE(shows(game, room_screen(1)));
     ASSERT_TRUE(enter_command(game, 1, "inventory"));
-    ASSERT_TRUE(shows(game, page(adventure_test::inventory_page)));
+    ASSERT_TRUE(shows(game, transcript("inventory")));
     game.answer("x");
     ASSERT_TRUE(shows(game, room_screen(1)));
     ASSERT_TRUE(enter_command(game, 1, "examine lantern"));
@@ -214,7 +179,7 @@ TEST(GameInItsWindow, WonOnTheShortestRoad) {
     ASSERT_EQ(room, 119);
 
     ASSERT_TRUE(enter_command(game, 119, "use sword"));
-    ASSERT_TRUE(shows(game, victory()));
+    ASSERT_TRUE(shows(game, transcript("victory")));
     game.key("x");
     EXPECT_TRUE(exits_with_code_zero(game));
 }
@@ -276,7 +241,7 @@ TEST_P(CloseRequest, EndsTheGameAtOnceWithCodeZero) {
 INSTANTIATE_TEST_SUITE_P(
     GameInItsWindow, CloseRequest,
     testing::Values(CloseCase{"WhileThePrologueWaits",
-                              [](GameWindow& game) { return shows(game, prologue()); }},
+                              [](GameWindow& game) { return shows(game, transcript("prologue")); }},
                     CloseCase{"WhileACommandIsTyped",
                               [](GameWindow& game) {
                                   if (auto passed = pass_prologue(game); !passed) return passed;
@@ -288,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   if (auto passed = pass_prologue(game); !passed) return passed;
                                   if (auto entered = enter_command(game, 1, "inventory"); !entered)
                                       return entered;
-                                  auto shown = shows(game, page(adventure_test::inventory_page));
+                                  auto shown = shows(game, transcript("inventory"));
                                   game.wait_until_still();
                                   return shown;
                               }}),
