@@ -21,6 +21,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -55,9 +56,7 @@ int window_height = pixel_height;
 std::optional<double> redraw_at;      // the second drawing after a resize
 std::optional<double> page_changed_since;  // automatic display's page, not yet shown
 double last_tick = -1;
-// freeglut also closes the window while the process exits; only a close
-// that its event loop reports comes from the player.
-bool in_event_loop = false;
+
 
 [[noreturn]] void fail(const char* message) {
     std::fprintf(stderr, "ashgrave: %s\n", message);
@@ -136,8 +135,13 @@ void on_reshape(int width, int height) {
     glViewport(0, 0, width, height);
 }
 
-void on_close() {
-    if (in_event_loop) end_process();
+// An exit() from any thread, a library's included, ends the process at once
+// with its own code. Its clean-up would otherwise close the window, which
+// the close callback takes for the player's and ends with code 0, and tear
+// down freeglut under the window thread.
+void exit_at_once(int status, void*) {
+    std::fflush(nullptr);
+    _exit(status);
 }
 
 int on_x_error(Display* display, XErrorEvent* error) {
@@ -255,9 +259,7 @@ void sleep_until_needed(Display* glut, Display* keys, int wakeup, std::optional<
     for (;;) {
         read_keys(keys, keyboard);
         const auto next_look = serve_screen();
-        in_event_loop = true;
         glutMainLoopEvent();
-        in_event_loop = false;
         // XPending also sends what is still buffered to the server.
         if (XPending(keys) > 0 || XPending(glut) > 0) continue;
         sleep_until_needed(glut, keys, wakeup, next_look);
@@ -301,7 +303,11 @@ void run_in_window(void (*program)(Screen&)) {
     // page the program has drawn by then. A program that returns has not
     // ended the game, which only the program end does.
     std::thread([program] {
-        program(*the_screen);
+        try {
+            program(*the_screen);
+        } catch (const std::exception& failure) {
+            fail(failure.what());
+        }
         fail("the game stopped without ending");
     }).detach();
 
@@ -325,7 +331,9 @@ void run_in_window(void (*program)(Screen&)) {
 
     glutDisplayFunc(on_display);
     glutReshapeFunc(on_reshape);
-    glutCloseFunc(on_close);
+    glutCloseFunc(end_process);
+    // Last, so that it runs before every clean-up registered so far.
+    on_exit(exit_at_once, nullptr);
     run_event_loop(open_key_connection(glXGetCurrentDrawable()), wakeup);
 }
 

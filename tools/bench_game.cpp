@@ -12,11 +12,13 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "screen/glyphs.h"
 #include "tests/window/child_process.h"
 #include "tests/window/game_window.h"
 
@@ -99,12 +101,12 @@ private:
 };
 
 struct Spread {
-    double median, worst;
+    double median, percentile_95, worst;
 };
 
 Spread spread(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values.back()};
+    return {values[values.size() / 2], values[(values.size() * 95 + 99) / 100 - 1], values.back()};
 }
 
 void run(double key_seconds) {
@@ -126,31 +128,56 @@ void run(double key_seconds) {
     read_until(game, "the command input", prompt_is(">"));
 
     // A letter, timed to its echo; then Backspace takes it back. The pauses
-    // vary, so that the presses fall on every part of a pass.
+    // are random, so that the presses fall on every part of a pass as a
+    // player's do: a pause that steps evenly may keep step with the passes.
     window_test::run_to_end({"xdotool", "windowfocus", "--sync", std::to_string(game.window())},
                             game.display());
     KeySender keys(game.display());
+    // The echo is looked for in the one cell where its letter comes: a few
+    // pixels read far quicker than the whole screen as text, so the time
+    // measured is the game's and not the reading's.
+    const auto letter_shown = [&] {
+        const window_test::X11Connection::Image cell = game.x11().screenshot(
+            game.window(), 2 * screen::glyph_width, (prompt_row - 1) * screen::glyph_height, screen::glyph_width,
+            screen::glyph_height);
+        for (std::size_t i = 0; i < cell.rgba.size(); i += 4) {
+            if (cell.rgba[i] || cell.rgba[i + 1] || cell.rgba[i + 2]) return true;
+        }
+        return false;
+    };
+    auto wait_for_cell = [&](const char* what, bool shown) {
+        const auto deadline = Clock::now() + window_test::game_patience;
+        while (letter_shown() != shown) {
+            if (Clock::now() >= deadline) throw std::runtime_error(std::string("timed out waiting for ") + what);
+        }
+    };
     std::vector<double> echo_times;
     const auto end = Clock::now() + std::chrono::duration<double>(key_seconds);
+    std::mt19937 random(std::random_device{}());
+    std::uniform_real_distribution<double> pause(0.1, 0.2);
     for (int press = 0; Clock::now() < end || press < 3; ++press) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100 + press * 37 % 100));
+        std::this_thread::sleep_for(std::chrono::duration<double>(pause(random)));
         keys.send("keydown a");
         const auto pressed = Clock::now();
-        read_until(game, "the echo", prompt_is("> A"));
+        wait_for_cell("the echo", true);
         echo_times.push_back(milliseconds(Clock::now() - pressed));
         keys.send("keyup a");
         keys.send("key BackSpace");
-        read_until(game, "the echo taken back", prompt_is(">"));
+        wait_for_cell("the echo taken back", false);
     }
+    if (game.rows()[prompt_row - 1] != ">") throw std::runtime_error("the prompt shows more than was typed");
 
     const Spread start = spread(start_times);
     const Spread echo = spread(echo_times);
     std::printf("ashgrave in its 640x480 window under Xvfb\n");
     std::printf("start to the prologue shown:  median %6.1f ms, worst %6.1f ms over %d starts\n",
                 start.median, start.worst, starts);
-    std::printf("key press to its echo:        median %6.1f ms, worst %6.1f ms over %zu keys\n", echo.median,
-                echo.worst, echo_times.size());
-    std::printf("(one read of the window takes %.1f ms, on average)\n", milliseconds(reading) / reads);
+    std::printf("key press to its echo:        median %6.1f ms, 95th percentile %6.1f ms, worst %6.1f ms"
+                " over %zu keys\n",
+                echo.median, echo.percentile_95, echo.worst, echo_times.size());
+    std::printf("  (goals 53 and 68 ms: the echo comes one pass after the pass that takes the key,\n"
+                "   so 50 and 65 ms is the floor)\n");
+    std::printf("(one read of the window as text takes %.1f ms, on average)\n", milliseconds(reading) / reads);
     std::printf("resident memory at the prologue:         %s\n", memory_at_prologue.c_str());
     std::printf("resident memory after the keys:          %s\n", memory(game.pid()).c_str());
 }

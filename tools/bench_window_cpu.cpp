@@ -23,8 +23,8 @@ using window_test::GameWindow;
 using window_test::ScreenRows;
 using Clock = std::chrono::steady_clock;
 
-// Start-up work that ends on its own (the first frames, the window's looks
-// slowing down once nothing changes) is left out of the figures.
+// Start-up work that ends on its own (the first frames) is left out of the
+// figures.
 constexpr auto settling = std::chrono::seconds(3);
 
 // Time on a core so far, in seconds, of each thread: the scheduler's count,
@@ -104,9 +104,9 @@ void run(double seconds) {
                 seconds);
     std::printf("time on a core per second of wall time:\n");
     std::printf("%-34s %8s %8s %8s %7s\n", "", "process", "window", "others", "goal");
-    print_row("prologue waits for a key", prologue, 0.3, false);
-    print_row("command input, nothing pressed", command_input, 0.5, true);
-    print_row("response page waits for a key", page, 0.3, false);
+    print_row("prologue waits for a key", prologue, 0.1, false);
+    print_row("command input, nothing pressed", command_input, 0.25, true);
+    print_row("response page waits for a key", page, 0.1, false);
     std::printf("(window: the event loop's thread; others: the game's thread and the rest)\n");
 }
 

@@ -2,8 +2,11 @@
 // ("event CODE") and every type-ahead entry ("char HEX HEX...") to standard
 // output, one a line, until it is killed or its window is closed. The page
 // shows the count of events logged.
+//   window_probe [exit code]: with an exit code, the probe calls exit() with
+//   it at the first key, as a failure deep in a library would.
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "screen/window.h"
@@ -11,12 +14,15 @@
 
 namespace {
 
+int exit_code_at_first_key = -1;
+
 void log_keys(screen::Screen& screen) {
     window_test::draw_probe_page(screen);
     int events_logged = 0;
     for (;;) {
         const int events_before = events_logged;
         while (int code = screen.read_key_event()) {
+            if (exit_code_at_first_key >= 0) std::exit(exit_code_at_first_key);
             std::printf("event %d\n", code);
             ++events_logged;
         }
@@ -33,4 +39,7 @@ void log_keys(screen::Screen& screen) {
 
 }  // namespace
 
-int main() { screen::run_in_window(log_keys); }
+int main(int argc, char** argv) {
+    if (argc > 1) exit_code_at_first_key = std::stoi(argv[1]);
+    screen::run_in_window(log_keys);
+}

@@ -248,6 +248,25 @@ TEST_F(ProbeWindow, AltEnterReachesNeitherQueue) {
     EXPECT_EQ(log.entries, (std::vector<std::string>{"0d"})) << "Enter alone afterwards";
 }
 
+// A program that fails after its window exists ends with its own code,
+// though the window closes on the way out.
+TEST(ProbeWindowFailing, ExitAfterTheWindowExistsKeepsItsCode) {
+    XvfbServer xvfb;
+    ChildProcess probe{{WINDOW_PROBE, "3"}, xvfb.display()};
+    {
+        X11Connection x11{xvfb.display()};
+        const auto window = poll_for([&] { return x11.find_window(probe_title); });
+        ASSERT_TRUE(window);
+        ASSERT_EQ(run_to_end({"xdotool", "windowfocus", "--sync", std::to_string(*window), "key", "a"},
+                             xvfb.display()),
+                  0);
+    }
+    std::optional<int> status = probe.wait_exit(patience);
+    ASSERT_TRUE(status) << "the probe still runs";
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 3);
+}
+
 TEST_F(ProbeWindow, CloseRequestEndsTheProgramAtOnceWithCodeZero) {
     x11.request_close(window);
     std::optional<int> status = probe.wait_exit(patience);

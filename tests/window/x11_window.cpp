@@ -146,9 +146,15 @@ X11Connection::Image X11Connection::screenshot(Window window) {
     const int right = std::min(attributes.width, WidthOfScreen(attributes.screen) - x);
     const int bottom = std::min(attributes.height, HeightOfScreen(attributes.screen) - y);
     if (right <= left || bottom <= top) return {};
+    return screenshot(window, left, top, right - left, bottom - top);
+}
 
-    const int width = right - left;
-    const int height = bottom - top;
+X11Connection::Image X11Connection::screenshot(Window window, int left, int top, int width, int height) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window, &attributes)) return {};
+    int x = 0, y = 0;
+    Window unused_child;
+    if (!XTranslateCoordinates(display_, window, attributes.root, 0, 0, &x, &y, &unused_child)) return {};
     if (!shared_ || shared_->image->width != width || shared_->image->height != height) {
         shared_.reset();
         shared_ = std::make_unique<SharedImage>(display_, attributes.screen, width, height);

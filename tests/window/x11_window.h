@@ -39,6 +39,9 @@ public:
         std::vector<std::uint8_t> rgba;
     };
     Image screenshot(Window window);
+    // A part of the window, which must lie on the screen: quicker to read
+    // than the whole window, for a benchmark that waits for a few pixels.
+    Image screenshot(Window window, int left, int top, int width, int height);
 
     // What a window manager sends when the user closes the window.
     void request_close(Window window);
