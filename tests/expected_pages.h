@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "adventure/fixed_responses.h"
-#include "adventure/story_texts.h"
+#include "adventure/endings.h"
+#include "adventure/prologue.h"
 #include "screen/page.h"
 
 namespace adventure_test {

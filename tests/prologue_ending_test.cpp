@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "adventure/adventure_main.h"
-#include "adventure/story_texts.h"
 #include "screen/key_codes.h"
 #include "tests/expected_pages.h"
 #include "tests/game_run.h"

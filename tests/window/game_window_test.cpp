@@ -15,8 +15,7 @@
 
 #include "adventure/fixed_responses.h"
 #include "adventure/header.h"
-#include "adventure/movement.h"
-#include "adventure/story_texts.h"
+#include "adventure/room_map.h"
 #include "screen/headless.h"
 #include "tests/expected_pages.h"
 #include "tests/game_run.h"
