@@ -65,9 +65,7 @@ LocationShown read_location(const std::vector<std::string>& rows) {
     for (auto [row, column, mark] : marks) {
         if (has(rows[row - 1], column, mark)) shown.compass += mark;
     }
-    const std::string& prompt_row = *(bottom + 1);
-    if (prompt_row.starts_with(">"))
-        shown.echo = prompt_row.substr(std::min<std::size_t>(2, prompt_row.size()));
+    shown.prompt_row = *(bottom + 1);
     shown.clock_seconds = clock_seconds(rows[1]);
     return shown;
 }

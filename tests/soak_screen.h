@@ -12,7 +12,7 @@ namespace adventure_test {
 struct LocationShown {
     int room = 0;                      // whose description stands from row 20; 0: none does
     std::string compass;               // the marks shown, among "NESW" in that order
-    std::string echo;                  // the text after the prompt
+    std::string prompt_row;            // the row below the description: prompt and echo
     std::optional<int> clock_seconds;  // the clock in row 2, in seconds
 };
 LocationShown read_location(const std::vector<std::string>& rows);

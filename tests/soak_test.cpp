@@ -212,9 +212,9 @@ private:
         }
         EXPECT_EQ(shown.room, room_) << context();
         EXPECT_EQ(shown.compass, compass) << context();
-        std::string expected_echo{echo};
-        expected_echo.erase(expected_echo.find_last_not_of(' ') + 1);
-        EXPECT_EQ(shown.echo, expected_echo) << context();
+        std::string prompt_row = "> " + std::string(echo);
+        prompt_row.erase(prompt_row.find_last_not_of(' ') + 1);
+        EXPECT_EQ(shown.prompt_row, prompt_row) << context();
         // The last pass came at most a pass ago; the clock shows whole seconds.
         ASSERT_TRUE(shown.clock_seconds.has_value()) << context();
         EXPECT_NEAR(*shown.clock_seconds, seconds_left(), 1.5) << context();
