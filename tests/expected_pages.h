@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "adventure/fixed_responses.h"
 #include "adventure/endings.h"
+#include "adventure/fixed_responses.h"
 #include "adventure/prologue.h"
 #include "screen/page.h"
 

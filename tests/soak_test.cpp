@@ -4,7 +4,8 @@
 // and the three endings with the program end. A third of the games head for
 // the Count and win, a third end by a quit word, a third by the time running
 // out. ASHGRAVE_SOAK_EVENTS sets the number of key events (presses and
-// releases) in all, ASHGRAVE_SOAK_SEED the stream; a failure names the seed.
+// releases) in all: 10,000 by default, a million for a long run of about a
+// minute. ASHGRAVE_SOAK_SEED sets the stream; a failure names the seed.
 
 #include <gtest/gtest.h>
 
