@@ -4,7 +4,8 @@
 #include <span>
 
 #include "adventure/command_input.h"
-#include "adventure/ending.h"
+#include "adventure/endings.h"
+#include "adventure/fixed_responses.h"
 #include "adventure/key_waits.h"
 #include "adventure/movement.h"
 #include "adventure/responses.h"
@@ -45,29 +46,14 @@ void handle_command(Game& game) {
     if (is_one_of(command, inventory_words)) show_inventory(game);
     if (try_move(state)) return;
     show_response(game);
-    if (command == "USE SWORD" && state.has_sword == 1 && state.current_room == 119) {
+    if (command == "USE SWORD" && state.has_sword == 1 && state.current_room == count_room) {
         show_ending(screen);
     }
 }
 
 void show_help(screen::Screen& screen) {
     screen.clear_screen();
-    for (std::string_view row : {
-             "HERE ARE SOME BASIC COMMANDS THAT CAN BE USED IN THE GAME...",
-             "",
-             "NORTH, EAST ,SOUTH, AND WEST - MOVE TO AN AVAILABLE LOCATION",
-             "EXAMINE (OBJECT)             - EXAMINE AN OBJECT",
-             "USE (OBJECT)                 - USE AN OBJECT",
-             "TAKE (OBJECT)                - TAKE OR MOVE AN OBJECT",
-             "TALK                         - TALK TO SOMEONE",
-             "INVENTORY                    - VIEW YOUR INVENTORY",
-             "HELP                         - VIEW THIS SCREEN",
-             "END                          - END GAME",
-             "",
-             "PRESS ANY KEY...",
-         }) {
-        screen.print_line(row);
-    }
+    for (std::string_view row : help_page) screen.print_line(row);
     // The first key may be any key at all, Shift alone included; the keys
     // typed for the command never count, as the second wait drops them.
     screen.wait_key_press();
@@ -77,15 +63,10 @@ void show_help(screen::Screen& screen) {
 void show_inventory(Game& game) {
     screen::Screen& screen = game.screen;
     screen.clear_screen();
-    screen.print_line("INVENTORY...");
-    screen.print_line();
-    if (game.state.has_lantern == 1) {
-        screen.print_line("/ Lantern / An old dented tin lantern to vanquish the darkness.");
-    }
-    if (game.state.has_sword == 1) {
-        screen.print_line("/ Sword / Crafted out of only the finest steel in the region.");
-    }
-    screen.print_line("PRESS ANY KEY...");
+    for (std::string_view row : inventory_page.heading) screen.print_line(row);
+    if (game.state.has_lantern == 1) screen.print_line(inventory_page.lantern);
+    if (game.state.has_sword == 1) screen.print_line(inventory_page.sword);
+    screen.print_line(inventory_page.last_row);
     wait_for_key(screen);
 }
 

@@ -3,13 +3,12 @@
 #include <cctype>
 #include <cmath>
 
-#include "adventure/story_texts.h"
+#include "adventure/endings.h"
 #include "screen/key_codes.h"
 
 namespace adventure {
 namespace {
 
-constexpr int passes_per_second = 30;
 using screen::key_code::backspace;
 using screen::key_code::enter;
 
@@ -69,17 +68,6 @@ void draw_clock(screen::Screen& screen, double seconds_left) {
     screen.move_cursor(2, 32);
     screen.print_formatted(" [  ####:##  ]", {shown_minutes, shown_seconds});
     screen.print_line();
-}
-
-void show_time_up(screen::Screen& screen) {
-    screen.clear_screen();
-    screen.print_line(time_up_story[0]);
-    screen.print_line(time_up_story[1]);
-    screen.print_line("/ until next time.");
-    screen.print_line();
-    screen.print_line("/ Game Over...");
-    screen.present_frame();
-    screen.end_program();
 }
 
 }  // namespace adventure

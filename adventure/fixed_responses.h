@@ -25,4 +25,17 @@ struct FixedResponse {
 // The 45 responses, in the order the command handler tests them.
 extern const std::array<FixedResponse, 45> fixed_responses;
 
+// The help page, row by row from the top.
+extern const std::array<std::string_view, 12> help_page;
+
+// The inventory page: a row for each item, shown only while it is held,
+// between the heading and the last row.
+struct InventoryPage {
+    std::array<std::string_view, 2> heading;
+    std::string_view lantern;
+    std::string_view sword;
+    std::string_view last_row;
+};
+extern const InventoryPage inventory_page;
+
 }  // namespace adventure

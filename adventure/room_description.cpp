@@ -1,20 +1,15 @@
 #include "adventure/room_description.h"
 
+#include "adventure/frame_widths.h"
 #include "adventure/room_texts.h"
 #include "adventure/word_wrap.h"
 
 namespace adventure {
-namespace {
-
-constexpr std::size_t description_width = 72;
-
-}  // namespace
 
 std::vector<std::string> room_description(int room) {
-    if (room < 1 || room > 120) return {};
     const std::string frame(description_width, '_');
     std::vector<std::string> rows{frame};
-    for (std::string_view words : wrap_words(room_texts[room], description_width - 1)) {
+    for (std::string_view words : wrap_words(room_texts[room_index(room)], description_width - 1)) {
         std::string row = " " + std::string(words);
         row.resize(description_width, ' ');
         rows.push_back(row);

@@ -36,7 +36,7 @@ const std::array<ExitText, 16> exit_texts{{
 
 void fill_room_exits(GameState& state) {
     for (const auto& [text, rooms] : exit_texts) {
-        for (int room : rooms) state.room_exits[room] = text;
+        for (int room : rooms) state.room_exits[room_index(room)] = text;
     }
 }
 

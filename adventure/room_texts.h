@@ -1,13 +1,14 @@
 #pragma once
 
-#include <array>
 #include <string_view>
+
+#include "adventure/game.h"
 
 namespace adventure {
 
 // The prose of every room as one paragraph of sentences, words separated by
 // single spaces; describe_room breaks it into rows of at most 71 characters.
 // Indexed by room number, 1 to 120; entry 0 is unused and empty.
-extern const std::array<std::string_view, 121> room_texts;
+extern const RoomTable<std::string_view> room_texts;
 
 }  // namespace adventure

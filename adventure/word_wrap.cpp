@@ -1,5 +1,7 @@
 #include "adventure/word_wrap.h"
 
+#include "screen/expects.h"
+
 namespace adventure {
 
 std::vector<std::string_view> wrap_words(std::string_view text, std::size_t width) {
@@ -7,11 +9,9 @@ std::vector<std::string_view> wrap_words(std::string_view text, std::size_t widt
     while (!text.empty()) {
         std::size_t end = text.size();
         if (end > width) {
-            // The last space that still lets the row fit; if the first word alone is
-            // too long, the row ends at the first space instead.
-            std::size_t space = text.rfind(' ', width);
-            end = space != std::string_view::npos ? space : text.find(' ');
-            if (end == std::string_view::npos) end = text.size();
+            // The last space that still lets the row fit.
+            end = text.rfind(' ', width);
+            screen::expects(end != std::string_view::npos, "no word longer than a row");
         }
         rows.push_back(text.substr(0, end));
         text.remove_prefix(end);

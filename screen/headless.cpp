@@ -9,7 +9,7 @@
 namespace screen {
 
 namespace {
-constexpr double ticks_per_second = 30;
+constexpr double ticks_per_second = display_rate;
 }  // namespace
 
 void ManualSystem::wait(std::unique_lock<std::mutex>& lock, double deadline,
@@ -24,6 +24,8 @@ void ManualSystem::wait(std::unique_lock<std::mutex>& lock, double deadline,
 }
 
 bool ManualSystem::game_blocked() const {
+    // The test thread runs the game's ready() here. That is safe: ready()
+    // reads only what the System's lock guards, and the test holds the lock.
     return finished_ || (waiting_ && !(*ready_)() && now() < deadline_);
 }
 

@@ -44,6 +44,7 @@ private:
     // Half a display period off the tick grid, so that a loop paced from the
     // start never has a pass fall on the same instant as a display tick.
     std::atomic<double> now_{1000.0 + 1.0 / 60};
+    // The rest: under the System's lock, on the game's and the test's threads.
     std::condition_variable game_wakeup_;
     std::condition_variable game_blocked_;
     bool waiting_ = false;
@@ -98,9 +99,11 @@ private:
 
     ManualSystem system_;
     Screen screen_{system_};
+    // Test thread only.
     long long next_tick_ = 0;  // display ticks fall on whole 30ths of a second
     Page last_frame_{};
     int frames_shown_ = 0;
+    // Set by the program's thread as it ends; under the System's lock.
     std::optional<int> exit_code_;
     std::string failure_;
     std::thread program_thread_;

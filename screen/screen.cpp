@@ -1,8 +1,17 @@
 #include "screen/screen.h"
 
+#include "screen/expects.h"
 #include "screen/picture_format.h"
 
 namespace screen {
+namespace {
+
+std::size_t page_index(int page) {
+    expects(page == 0 || page == 1, "screen page 0 or 1");
+    return static_cast<std::size_t>(page);
+}
+
+}  // namespace
 
 void Screen::set_window_title(std::string_view title) {
     auto lock = system_.lock();
@@ -64,8 +73,8 @@ int Screen::cursor_column() {
 
 void Screen::copy_page(int from, int to) {
     auto lock = system_.lock();
-    pages_[to & 1] = pages_[from & 1];
-    if ((to & 1) == 0) page_written();
+    pages_[page_index(to)] = pages_[page_index(from)];
+    if (page_index(to) == 0) page_written();
 }
 
 void Screen::present_frame() {
@@ -198,7 +207,7 @@ void Screen::request_close() {
 
 Page Screen::page(int index) {
     auto lock = system_.lock();
-    return pages_[index & 1];
+    return pages_[page_index(index)];
 }
 
 void Screen::show(const Page& page) {

@@ -13,6 +13,9 @@
 
 namespace screen {
 
+// Frames a second that automatic display shows.
+constexpr int display_rate = 30;
+
 // The character screen: an 80 by 30 text page in 16 colours, the two key
 // queues, the clock and the program end. The game thread calls the first
 // group of operations; a window (real or headless) feeds keys and display
@@ -27,6 +30,7 @@ public:
     void set_window_title(std::string_view title);
     // 80 by 30 text in 16 colours, text window rows 1 to 29, a clear page.
     void set_screen_mode();
+    // Colour numbers 0 to 15; any other is a fault.
     void set_colors(int foreground, int background);
     // Fills page 0 with the background colour; the cursor goes to row 1, column 1.
     void clear_screen();
@@ -36,10 +40,12 @@ public:
     void print_line(std::string_view text = {});
     // Prints the picture with its "#" runs filled by the values, no line break.
     void print_formatted(std::string_view picture, std::initializer_list<double> values);
+    // Rows 1 to 30, columns 1 to 80; a place off the page is a fault.
     void move_cursor(int row, int column);
     int cursor_row();
     int cursor_column();
-    // Copies the picture (not cursor or colours) of page 0 or 1 onto the other.
+    // Copies the picture (not cursor or colours) of page 0 or 1 onto the other;
+    // any other page number is a fault.
     void copy_page(int from, int to);
     // With automatic display on: switches it off once one more frame of page 0
     // has been shown. With it off: shows page 0 now.
@@ -72,8 +78,8 @@ public:
     // While held (by the Pause key), the game stops at its next wait and
     // stays there; the clock goes on.
     void hold_game(bool held);
-    // At most about 30 times a second: shows page 0 while automatic display
-    // is on.
+    // At most display_rate times a second: shows page 0 while automatic
+    // display is on.
     void display_tick();
     // Called, lock held, when the window has something new to look at: a
     // title, a frame, or page 0 changed or awaited while automatic display is
@@ -88,19 +94,26 @@ public:
     std::optional<Page> take_changed_frame();
     // The title, once when first set and again whenever it changes.
     std::optional<std::string> take_changed_title();
-    // The window is closing: the game's next wait ends the program.
+    // The headless runtime's window is closing: the game's next wait ends the
+    // program. The real window ends the process itself when it closes.
     void request_close();
-    // A copy of page 0 or 1, for a look at what the game drew.
+    // A copy of page 0 or 1, for a look at what the game drew; any thread.
     Page page(int index);
 
 private:
     void show(const Page& page);
     void page_written();
     void wake_window();
+    // Waits until ready() holds (and no Pause holds the game), `deadline`
+    // passes or the window closes. The System may call ready() from another
+    // thread (the headless runtime's test asks whether the game is blocked);
+    // it reads only what the lock guards, and whoever calls it holds the lock.
     void wait_for(std::unique_lock<std::mutex>& lock, double deadline,
                   const std::function<bool()>& ready);
 
     System& system_;
+
+    // All below: any thread, under the System's lock.
 
     Page pages_[2]{};
     TextPrinter printer_;

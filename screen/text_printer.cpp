@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "screen/expects.h"
+
 namespace screen {
+namespace {
+
+bool is_colour(int number) { return number >= 0 && number <= 15; }
+
+}  // namespace
 
 void TextPrinter::set_colors(int foreground, int background) {
-    fg_ = static_cast<std::uint8_t>(foreground & 15);
-    bg_ = static_cast<std::uint8_t>(background & 15);
+    expects(is_colour(foreground) && is_colour(background), "colour numbers from 0 to 15");
+    fg_ = static_cast<std::uint8_t>(foreground);
+    bg_ = static_cast<std::uint8_t>(background);
 }
 
 void TextPrinter::clear(Page& page) {
@@ -56,8 +64,9 @@ void TextPrinter::line_break(Page& page) {
 }
 
 void TextPrinter::move_cursor(int row, int column) {
-    row_ = std::clamp(row, 1, rows);
-    column_ = std::clamp(column, 1, columns);
+    expects(row >= 1 && row <= rows && column >= 1 && column <= columns, "a cursor on the page");
+    row_ = row;
+    column_ = column;
     break_pending_ = false;
 }
 

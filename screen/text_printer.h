@@ -14,6 +14,7 @@ namespace screen {
 // Not thread-safe; the Screen guards it.
 class TextPrinter {
 public:
+    // Colour numbers 0 to 15; any other is a fault.
     void set_colors(int foreground, int background);
     // Fills the page with the background colour; the cursor goes to 1,1.
     void clear(Page& page);
@@ -23,7 +24,7 @@ public:
     void print(Page& page, std::string_view text);
     void line_break(Page& page);
 
-    // Cancels a pending line break.
+    // Cancels a pending line break; a place off the page is a fault.
     void move_cursor(int row, int column);
     // Where the next character goes, a pending break already taken into account.
     int cursor_row() const;

@@ -1,22 +1,23 @@
 #include "tests/game_run.h"
 
 #include "adventure/room_description.h"
-#include "adventure/room_exits.h"
 
 namespace adventure_test {
 
-adventure::GameState GameRun::start_state(screen::Screen& screen, int room) {
-    adventure::GameState state;
-    state.current_room = room;
-    state.has_lantern = 1;
-    state.has_sword = 1;
-    state.clock_minutes = 1440;
-    state.clock_total_seconds = 86400;
-    adventure::fill_room_exits(state);
-    screen.set_screen_mode();
-    screen.set_colors(15, 0);
-    state.clock_deadline = screen.clock_reading(0.001) + 86400;
-    return state;
+void GameRun::play_from(screen::Screen& screen, int room) {
+    adventure::Game game{screen, {}};
+    adventure::start_up(game);
+    game.state.current_room = room;
+    adventure::start_clock(game.state, screen);
+    state_ = &game.state;
+    try {
+        adventure::main_loop(game);
+    } catch (...) {
+        // The game's state goes with its thread; keep the last of it.
+        final_state_ = game.state;
+        state_ = &final_state_;
+        throw;
+    }
 }
 
 std::string GameRun::text(int first, int last) {

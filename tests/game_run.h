@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "adventure/adventure_main.h"
+#include "adventure/command_input.h"
 #include "adventure/game.h"
 #include "screen/headless.h"
 
@@ -17,21 +18,10 @@ public:
     // The game from its very start, prologue included.
     GameRun() : runtime_([](screen::Screen& screen) { adventure::adventure_main(screen); }) {}
 
-    // The main loop from a given state, as if start-up and the prologue had
-    // run; `state` is the game's own, readable whenever the test looks.
+    // The game's own start-up, but in `room` and with no prologue, then the
+    // main loop; `state` is the game's own, readable whenever the test looks.
     explicit GameRun(int room)
-        : runtime_([this, room](screen::Screen& screen) {
-              adventure::Game game{screen, start_state(screen, room)};
-              state_ = &game.state;
-              try {
-                  adventure::main_loop(game);
-              } catch (...) {
-                  // The game's state goes with its thread; keep the last of it.
-                  final_state_ = game.state;
-                  state_ = &final_state_;
-                  throw;
-              }
-          }) {}
+        : runtime_([this, room](screen::Screen& screen) { play_from(screen, room); }) {}
 
     screen::HeadlessRuntime& runtime() { return runtime_; }
 
@@ -49,7 +39,9 @@ public:
     }
 
     // Lets the command input run this many passes (one key event a pass).
-    void run_passes(std::size_t passes) { runtime_.run_for((passes + 1) / 30.0); }
+    void run_passes(std::size_t passes) {
+        runtime_.run_for(static_cast<double>(passes + 1) / adventure::passes_per_second);
+    }
 
     // A key pressed and released, as on a page that waits.
     void any_key() {
@@ -70,7 +62,7 @@ public:
     }
 
 private:
-    static adventure::GameState start_state(screen::Screen& screen, int room);
+    void play_from(screen::Screen& screen, int room);
 
     adventure::GameState* state_ = nullptr;
     adventure::GameState final_state_;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "adventure/fixed_responses.h"
-#include "adventure/movement.h"
+#include "adventure/room_map.h"
 #include "screen/key_codes.h"
 #include "tests/game_run.h"
 #include "tests/transcript.h"

@@ -6,6 +6,7 @@
 
 #include "adventure/game.h"
 #include "adventure/movement.h"
+#include "adventure/room_map.h"
 #include "adventure/room_exits.h"
 
 namespace adventure_test {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "adventure/room_description.h"
 #include "tests/game_run.h"
 
 namespace adventure_test {
@@ -28,24 +27,6 @@ TEST(RoomScreen, DescriptionStartsOnRow20AndThePromptFollowsIt) {
         EXPECT_EQ(game.row(c.prompt_row), ">");
         EXPECT_EQ(game.text(c.prompt_row + 1, 29), lines(below)) << game.text();
     }
-}
-
-TEST(RoomScreen, NoRoomPrintsNothingAndThePromptStandsOnRow20) {
-    GameRun game(0);
-    const std::vector<std::string> expected{
-        "",
-        "*---------------------------------*   +   *------------------------------------*",
-        "",
-        "",
-        "If you are stuck just type HELP.",
-        "",
-        ">",
-        "", "", "", "", "", "", "", "", "",
-    };
-    EXPECT_EQ(game.text(14, 29), lines(expected));
-    // Past the top of the table too: the main loop can't be run there, as the
-    // compass has no exit text beyond room 120.
-    for (int room : {-1, 0, 121}) EXPECT_TRUE(adventure::room_description(room).empty()) << room;
 }
 
 }  // namespace

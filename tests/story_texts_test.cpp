@@ -1,4 +1,4 @@
-#include "adventure/story_texts.h"
+// The story rows of the prologue, the victory and the time-out.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "adventure/endings.h"
+#include "adventure/prologue.h"
 
 namespace adventure {
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "adventure/fixed_responses.h"
-#include "adventure/movement.h"
+#include "adventure/room_map.h"
 #include "tests/game_run.h"
 #include "tests/transcript.h"
 #include "tests/window/game_window.h"
