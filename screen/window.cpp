@@ -20,6 +20,7 @@
 
 #include "screen/glyphs.h"
 #include "screen/key_tracker.h"
+#include "screen/picture_layout.h"
 #include "screen/render.h"
 #include "screen/steady_system.h"
 
@@ -44,8 +45,8 @@ GLuint frame_texture = 0;
 int looks_without_key = 0;
 int look_chain = 0;  // a key in a quiet time starts a new chain of looks; older ones end
 Page texture_page{};  // the frame the texture holds
-int window_width = pixel_width;
 int window_height = pixel_height;
+WindowRect picture = picture_in_window(pixel_width, pixel_height);  // where the window shows the frame
 // A resize draws the whole window at once, but a software renderer may
 // draw that frame at the old size (Mesa's does after Alt+Enter): so the next
 // look draws the whole window again, and shows no band alone.
@@ -100,7 +101,7 @@ std::optional<std::pair<int, int>> changed_rows(const Page& before, const Page& 
     return band;
 }
 
-// The texture, stretched over the window.
+// The texture, over the viewport: the picture's place in the window.
 void draw_frame() {
     glBindTexture(GL_TEXTURE_2D, frame_texture);
     glBegin(GL_QUADS);
@@ -112,12 +113,15 @@ void draw_frame() {
 }
 
 // The whole window, when it is uncovered or resized, or when part of it
-// cannot be shown alone.
+// cannot be shown alone; black around the picture.
 void on_display() {
     glClear(GL_COLOR_BUFFER_BIT);
     draw_frame();
     glutSwapBuffers();
 }
+
+// A rectangle's lowest row, counted from the window's bottom as GL counts.
+int gl_bottom(const WindowRect& rect) { return window_height - rect.top - rect.height; }
 
 // Puts a changed frame into the texture and onto the window. Only the band
 // of rows that changed is drawn into pixels and uploaded and, where the GL
@@ -137,24 +141,23 @@ void show_frame(const Page& frame) {
         glutPostRedisplay();
         return;
     }
-    // The band in window pixels, widened to whole ones, counted from the
-    // bottom as GL counts them.
-    const int band_top = top * window_height / pixel_height;
-    const int band_bottom = (bottom * window_height + pixel_height - 1) / pixel_height;
-    const int y = window_height - band_bottom;
-    const int height = band_bottom - band_top;
+    const WindowRect shown = rows_in_window(picture, top, bottom);
+    const int y = gl_bottom(shown);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, y, window_width, height);
+    glScissor(shown.left, y, shown.width, shown.height);
     draw_frame();
     glDisable(GL_SCISSOR_TEST);
-    glXCopySubBufferMESA(glXGetCurrentDisplay(), glXGetCurrentDrawable(), 0, y, window_width, height);
+    glXCopySubBufferMESA(glXGetCurrentDisplay(), glXGetCurrentDrawable(), shown.left, y, shown.width,
+                         shown.height);
 }
 
+// Full screen, or a window resized to any shape, shows the picture in its
+// own shape, centred.
 void on_reshape(int width, int height) {
-    window_width = width;
     window_height = height;
+    picture = picture_in_window(width, height);
     resized = true;
-    glViewport(0, 0, width, height);
+    glViewport(picture.left, gl_bottom(picture), picture.width, picture.height);
 }
 
 bool quiet() { return looks_without_key >= looks_until_quiet; }
@@ -253,7 +256,7 @@ void run_in_window(int argc, char** argv, void (*program)(Screen&)) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixel_width, pixel_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  render_page(texture_page).data());
     glEnable(GL_TEXTURE_2D);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(0, 0, 0, 1);  // palette colour 0, around the picture
 
     glutIgnoreKeyRepeat(0);
     glutDisplayFunc(on_display);
