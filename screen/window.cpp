@@ -29,6 +29,7 @@
 
 #include "screen/glyphs.h"
 #include "screen/keyboard.h"
+#include "screen/picture_layout.h"
 #include "screen/render.h"
 #include "screen/steady_system.h"
 #include "screen/x11_keys.h"
@@ -53,8 +54,10 @@ GLuint frame_texture = 0;
 Page texture_page{};  // the frame the texture holds
 int window_width = pixel_width;
 int window_height = pixel_height;
-std::optional<double> redraw_at;      // the second drawing after a resize
+WindowRect picture = picture_in_window(pixel_width, pixel_height);  // where the window shows the frame
+std::optional<double> redraw_at;           // the second drawing after a resize
 std::optional<double> page_changed_since;  // automatic display's page, not yet shown
+std::optional<double> tick_due;            // when automatic display's next tick may come
 double last_tick = -1;
 
 
@@ -77,7 +80,7 @@ std::optional<std::pair<int, int>> changed_rows(const Page& before, const Page& 
     return band;
 }
 
-// The texture, stretched over the window.
+// The texture, over the viewport: the picture's place in the window.
 void draw_frame() {
     glBindTexture(GL_TEXTURE_2D, frame_texture);
     glBegin(GL_QUADS);
@@ -89,11 +92,27 @@ void draw_frame() {
 }
 
 // The whole window, when it is uncovered or resized, or when part of it
-// cannot be shown alone.
+// cannot be shown alone; black around the picture.
 void on_display() {
     glClear(GL_COLOR_BUFFER_BIT);
     draw_frame();
     glutSwapBuffers();
+}
+
+// A rectangle's lowest row, counted from the window's bottom as GL counts.
+int gl_bottom(const WindowRect& rect) { return window_height - rect.top - rect.height; }
+
+// Whether the window still has the size of the last reshape. Mesa copies a
+// part of the back buffer with the window's size as the server has it: in
+// the moment between a resize (Alt+Enter's, or a window manager's) and its
+// reshape the two differ, and the copy fails with an X error.
+bool size_is_current() {
+    Window root;
+    int x, y;
+    unsigned width, height, border, depth;
+    return XGetGeometry(glXGetCurrentDisplay(), glXGetCurrentDrawable(), &root, &x, &y, &width, &height, &border,
+                        &depth) &&
+           static_cast<int>(width) == window_width && static_cast<int>(height) == window_height;
 }
 
 // Puts a changed frame into the texture and onto the window. Only the band
@@ -110,29 +129,28 @@ void show_frame(const Page& frame) {
     glBindTexture(GL_TEXTURE_2D, frame_texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixel_width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data());
-    if (!GLXEW_MESA_copy_sub_buffer || redraw_at) {
+    if (!GLXEW_MESA_copy_sub_buffer || redraw_at || !size_is_current()) {
         glutPostRedisplay();
         return;
     }
-    // The band in window pixels, widened to whole ones, counted from the
-    // bottom as GL counts them.
-    const int band_top = top * window_height / pixel_height;
-    const int band_bottom = (bottom * window_height + pixel_height - 1) / pixel_height;
-    const int y = window_height - band_bottom;
-    const int height = band_bottom - band_top;
+    const WindowRect shown = rows_in_window(picture, top, bottom);
+    const int y = gl_bottom(shown);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, y, window_width, height);
+    glScissor(shown.left, y, shown.width, shown.height);
     draw_frame();
     glDisable(GL_SCISSOR_TEST);
-    glXCopySubBufferMESA(glXGetCurrentDisplay(), glXGetCurrentDrawable(), 0, y, window_width, height);
+    glXCopySubBufferMESA(glXGetCurrentDisplay(), glXGetCurrentDrawable(), shown.left, y, shown.width,
+                         shown.height);
 }
 
-
+// Full screen, or a window resized to any shape, shows the picture in its
+// own shape, centred.
 void on_reshape(int width, int height) {
     window_width = width;
     window_height = height;
+    picture = picture_in_window(width, height);
     redraw_at = the_system->now() + redraw_after_resize;
-    glViewport(0, 0, width, height);
+    glViewport(picture.left, gl_bottom(picture), picture.width, picture.height);
 }
 
 // An exit() from any thread, a library's included, ends the process at once
@@ -208,10 +226,10 @@ void read_keys(Display* keys, Keyboard& keyboard) {
 }
 
 // Does what the Screen has for the window: a title, automatic display's
-// tick, a frame. Returns when it next needs a look, if no wakeup comes first.
-std::optional<double> serve_screen() {
+// tick, a frame; and the second drawing after a resize.
+void serve_screen() {
     const double now = the_system->now();
-    std::optional<double> next_look;
+    tick_due.reset();
     const auto need = the_screen->display_need();
     if (need == Screen::DisplayNeed::none) {
         page_changed_since.reset();
@@ -224,20 +242,23 @@ std::optional<double> serve_screen() {
             last_tick = now;
             page_changed_since.reset();
         } else {
-            next_look = due;
+            tick_due = due;
         }
     }
     if (auto title = the_screen->take_changed_title()) glutSetWindowTitle(title->c_str());
     if (auto frame = the_screen->take_changed_frame()) show_frame(*frame);
-    if (redraw_at) {
-        if (now >= *redraw_at) {
-            redraw_at.reset();
-            glutPostRedisplay();
-        } else {
-            next_look = std::min(next_look.value_or(*redraw_at), *redraw_at);
-        }
+    if (redraw_at && now >= *redraw_at) {
+        redraw_at.reset();
+        glutPostRedisplay();
     }
-    return next_look;
+}
+
+// When the window must look again if nothing wakes it first: for a tick, or
+// for the drawing after a resize (which freeglut's reshape may have asked
+// for since the last look).
+std::optional<double> next_look() {
+    if (tick_due && redraw_at) return std::min(*tick_due, *redraw_at);
+    return tick_due ? tick_due : redraw_at;
 }
 
 // Sleeps until one of the two connections has something, the Screen wakes
@@ -258,11 +279,11 @@ void sleep_until_needed(Display* glut, Display* keys, int wakeup, std::optional<
     Keyboard keyboard{*the_screen};
     for (;;) {
         read_keys(keys, keyboard);
-        const auto next_look = serve_screen();
+        serve_screen();
         glutMainLoopEvent();
         // XPending also sends what is still buffered to the server.
         if (XPending(keys) > 0 || XPending(glut) > 0) continue;
-        sleep_until_needed(glut, keys, wakeup, next_look);
+        sleep_until_needed(glut, keys, wakeup, next_look());
     }
 }
 
@@ -327,7 +348,7 @@ void run_in_window(void (*program)(Screen&)) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixel_width, pixel_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  render_page(texture_page).data());
     glEnable(GL_TEXTURE_2D);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(0, 0, 0, 1);  // palette colour 0, around the picture
 
     glutDisplayFunc(on_display);
     glutReshapeFunc(on_reshape);

@@ -13,10 +13,12 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "screen/headless.h"
 #include "screen/key_codes.h"
+#include "screen/picture_layout.h"
 #include "screen/render.h"
 #include "tests/window/child_process.h"
 #include "tests/window/poll.h"
@@ -29,9 +31,13 @@ namespace {
 
 using namespace std::chrono_literals;
 using screen::SpecialKey;
+using screen::WindowRect;
 
 // A slow, busy CI machine may take seconds for what takes milliseconds here.
 constexpr auto patience = 30s;
+
+// A wide screen, where full screen must not stretch the picture to fill it.
+constexpr XvfbServer::ScreenSize wide_screen{1920, 1080};
 
 // Asks `look` every 20 ms until it gives a value, or for `patience` at most.
 template <class Look>
@@ -57,31 +63,54 @@ Picture probe_picture(int key_events) {
     return {screen::pixel_width, screen::pixel_height, screen::render_page(runtime.last_frame())};
 }
 
-// The picture with each pixel made a square of `scale` by `scale`.
-Picture stretched(const Picture& picture, int scale) {
-    Picture result{picture.width * scale, picture.height * scale, {}};
-    for (int y = 0; y < result.height; ++y) {
-        for (int x = 0; x < result.width; ++x) {
-            auto pixel = picture.rgba.begin() + ((y / scale) * picture.width + x / scale) * 4;
-            result.rgba.insert(result.rgba.end(), pixel, pixel + 4);
-        }
-    }
-    return result;
+// Where a window of the given size shows the picture.
+struct Placement {
+    int window_width;
+    int window_height;
+    WindowRect picture;
+};
+
+constexpr Placement window_as_opened{screen::pixel_width, screen::pixel_height, {0, 0, 640, 480}};
+
+// The picture pixels, along one axis, that pixel `at` of the picture's place
+// shows where the picture's `size` pixels are shown `shown` pixels long: the
+// one under its centre; or either of two where the centre lies on their
+// border, as rounding may go either way there.
+std::pair<int, int> source_pixels(int at, int shown, int size) {
+    constexpr double border_margin = 1e-3;
+    const double centre = (at + 0.5) * size / shown;
+    const int under = static_cast<int>(centre);
+    if (centre - under < border_margin && under > 0) return {under - 1, under};
+    if (under + 1 - centre < border_margin && under + 1 < size) return {under, under + 1};
+    return {under, under};
 }
 
-// How many pixels of what the screen shows of the window differ from the
-// same part of `expected`; none can be compared when the window is larger.
-std::optional<int> differing_pixels(const X11Connection::Image& shot, const Picture& expected) {
-    if (shot.rgba.empty() || shot.left + shot.width > expected.width ||
-        shot.top + shot.height > expected.height) {
-        return std::nullopt;
-    }
+// How many pixels of the screenshot differ from what the window should
+// show: `picture` at its place, each pixel there showing the picture pixel
+// under its centre, and black around it.
+int differing_pixels(const X11Connection::Image& shot, const Picture& picture, const Placement& placement) {
+    constexpr std::uint8_t black[4] = {0, 0, 0, 0xFF};
+    const WindowRect& place = placement.picture;
     int differing = 0;
     for (int y = 0; y < shot.height; ++y) {
         for (int x = 0; x < shot.width; ++x) {
             auto shown = shot.rgba.begin() + (y * shot.width + x) * 4;
-            auto wanted = expected.rgba.begin() + ((shot.top + y) * expected.width + shot.left + x) * 4;
-            if (!std::equal(shown, shown + 4, wanted)) ++differing;
+            auto shows = [&](const std::uint8_t* wanted) { return std::equal(shown, shown + 4, wanted); };
+            const int window_x = shot.left + x - place.left;
+            const int window_y = shot.top + y - place.top;
+            if (window_x < 0 || window_x >= place.width || window_y < 0 || window_y >= place.height) {
+                if (!shows(black)) ++differing;
+                continue;
+            }
+            const auto [left, right] = source_pixels(window_x, place.width, picture.width);
+            const auto [upper, lower] = source_pixels(window_y, place.height, picture.height);
+            bool matches = false;
+            for (int source_y : {upper, lower}) {
+                for (int source_x : {left, right}) {
+                    matches = matches || shows(&picture.rgba[(source_y * picture.width + source_x) * 4]);
+                }
+            }
+            if (!matches) ++differing;
         }
     }
     return differing;
@@ -136,30 +165,35 @@ protected:
         return log;
     }
 
-    // Waits until the screen shows the window as `expected`: all of it,
-    // moved to the screen's corner first; or, where it may hang over the
-    // screen's edge, the part that lies on the screen. If that does not come
-    // in time, tells how many pixels differ and saves both pictures.
-    void expect_window_shows(const Picture& expected, bool may_hang_over_edge = false) {
-        if (!may_hang_over_edge) x11.move_to_corner(window);
+    // Waits until the window has the placement's size and the screen shows
+    // it with `picture` in it as placed: all of the window that lies on the
+    // screen, as a window that was never moved may hang over the screen's
+    // edge by a pixel (freeglut's full screen without a window manager too).
+    // If that does not come in time, tells how many pixels differ and saves
+    // the screenshot and the picture.
+    void expect_window_shows(const Picture& picture, const Placement& placement) {
         X11Connection::Image shot;
         std::optional<int> differing;
         bool same = poll_for([&] {
             shot = x11.screenshot(window);
-            differing = differing_pixels(shot, expected);
-            bool whole = shot.width == expected.width && shot.height == expected.height;
-            return differing == 0 && (whole || may_hang_over_edge);
+            const bool sized = !shot.rgba.empty() && shot.window_width == placement.window_width &&
+                               shot.window_height == placement.window_height;
+            differing = sized ? std::optional(differing_pixels(shot, picture, placement)) : std::nullopt;
+            return differing == 0;
         });
         if (same) return;
 
         save_ppm("probe_window_shown.ppm", shot.width, shot.height, shot.rgba);
-        save_ppm("probe_window_expected.ppm", expected.width, expected.height, expected.rgba);
-        ADD_FAILURE() << "the screen shows " << shot.width << " by " << shot.height
-                      << " pixels of the window from " << shot.left << ", " << shot.top << "; "
-                      << (differing ? std::to_string(*differing) : "all") << " of them differ from the "
-                      << expected.width << " by " << expected.height
-                      << " expected; see probe_window_shown.ppm"
-                      << " and probe_window_expected.ppm in " << std::filesystem::current_path();
+        save_ppm("probe_window_expected.ppm", picture.width, picture.height, picture.rgba);
+        const WindowRect& place = placement.picture;
+        ADD_FAILURE() << "the screen shows " << shot.width << " by " << shot.height << " pixels from "
+                      << shot.left << ", " << shot.top << " of a window of " << shot.window_width << " by "
+                      << shot.window_height << " that should be " << placement.window_width << " by "
+                      << placement.window_height << " with the picture " << place.width << " by "
+                      << place.height << " at " << place.left << ", " << place.top << "; "
+                      << (differing ? std::to_string(*differing) : "all") << " pixels differ; see"
+                      << " probe_window_shown.ppm and the picture, probe_window_expected.ppm, in "
+                      << std::filesystem::current_path();
     }
 
     void run_xdotool(std::vector<std::string> args) {
@@ -170,7 +204,7 @@ protected:
         }
     }
 
-    XvfbServer xvfb;
+    XvfbServer xvfb{wide_screen};
     X11Connection x11{xvfb.display()};
     ChildProcess probe{{WINDOW_PROBE}, xvfb.display()};
     Window window = [this] {
@@ -180,22 +214,54 @@ protected:
     }();
 };
 
-TEST_F(ProbeWindow, ShowsThePagePixelForPixelAsTheRuntimeDrawsIt) { expect_window_shows(probe_picture(0)); }
+TEST_F(ProbeWindow, ShowsThePagePixelForPixelAsTheRuntimeDrawsIt) {
+    x11.move_to_corner(window);
+    expect_window_shows(probe_picture(0), window_as_opened);
+}
 
 TEST_F(ProbeWindow, RedrawsRowsThatChangeInTheMiddleOfThePage) {
-    expect_window_shows(probe_picture(0));
+    x11.move_to_corner(window);
+    expect_window_shows(probe_picture(0), window_as_opened);
     type({"key", "a"});  // a and the end mark: four events
-    expect_window_shows(probe_picture(4));
+    expect_window_shows(probe_picture(4), window_as_opened);
 }
 
 // Without a window manager, full screen is a window of the screen's size,
-// twice the picture's. The window is not moved, before or after: moving it
-// would redraw it.
-TEST_F(ProbeWindow, AltEnterStretchesThePictureOverTheScreen) {
-    type({"keydown", "alt", "key", "Return", "keyup", "alt"});  // Alt twice and the end mark
-    expect_window_shows(stretched(probe_picture(4), 2), true);
+// all of which is looked at. The window is not moved, before or after:
+// moving it would redraw it.
+TEST_F(ProbeWindow, AltEnterShowsThePictureInItsShapeCentredOnTheScreenAndBack) {
+    const std::vector<std::string> alt_enter{"keydown", "alt", "key", "Return", "keyup", "alt"};
+    const Placement full_screen{wide_screen.width, wide_screen.height, {240, 0, 1440, 1080}};
+    type(alt_enter);  // Alt twice and the end mark
+    expect_window_shows(probe_picture(4), full_screen);
     type({"key", "a"});
-    expect_window_shows(stretched(probe_picture(8), 2), true);
+    expect_window_shows(probe_picture(8), full_screen);
+    type(alt_enter);
+    expect_window_shows(probe_picture(12), window_as_opened);
+    type({"key", "a"});
+    expect_window_shows(probe_picture(16), window_as_opened);
+}
+
+// As a window manager resizes it when the user drags its edge; after each
+// size, a change of rows in the middle of the page.
+TEST_F(ProbeWindow, AResizedWindowShowsThePictureInItsShapeCentred) {
+    const std::vector<Placement> placements{
+        {1280, 600, {240, 0, 800, 600}},  // wider than the picture
+        {700, 1000, {0, 237, 700, 525}},  // taller
+        {480, 300, {40, 0, 400, 300}},    // smaller: all of it, smaller
+        window_as_opened,
+    };
+    x11.move_to_corner(window);
+    int key_events = 0;
+    for (const Placement& placement : placements) {
+        SCOPED_TRACE(std::to_string(placement.window_width) + " by " +
+                     std::to_string(placement.window_height));
+        x11.resize(window, placement.window_width, placement.window_height);
+        expect_window_shows(probe_picture(key_events), placement);
+        type({"key", "a"});
+        key_events += 4;
+        expect_window_shows(probe_picture(key_events), placement);
+    }
 }
 
 TEST_F(ProbeWindow, KeysReachBothQueuesWithTheirCodes) {

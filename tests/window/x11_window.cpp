@@ -135,6 +135,11 @@ void X11Connection::move_to_corner(Window window) {
     XFlush(display_);
 }
 
+void X11Connection::resize(Window window, int width, int height) {
+    XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XFlush(display_);
+}
+
 X11Connection::Image X11Connection::screenshot(Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display_, window, &attributes)) return {};
@@ -160,7 +165,7 @@ X11Connection::Image X11Connection::screenshot(Window window, int left, int top,
         shared_ = std::make_unique<SharedImage>(display_, attributes.screen, width, height);
     }
     if (!XShmGetImage(display_, attributes.root, shared_->image, x + left, y + top, AllPlanes)) return {};
-    return {left, top, width, height, rgba_of(shared_->image)};
+    return {attributes.width, attributes.height, left, top, width, height, rgba_of(shared_->image)};
 }
 
 void X11Connection::request_close(Window window) {

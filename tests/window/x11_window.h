@@ -27,11 +27,17 @@ public:
     // manager a new window may hang over the edge.
     void move_to_corner(Window window);
 
+    // Gives the window a new size, as a window manager would when the user
+    // drags its edge.
+    void resize(Window window, int width, int height);
+
     // What the screen shows of the window: the part of it that lies on the
     // screen, which begins at `left`, `top` in the window; 4 bytes a pixel
-    // (red, green, blue, alpha 255), top row first. Empty when the window
-    // cannot be read.
+    // (red, green, blue, alpha 255), top row first; and the whole window's
+    // size. Empty when the window cannot be read.
     struct Image {
+        int window_width = 0;
+        int window_height = 0;
         int left = 0;
         int top = 0;
         int width = 0;

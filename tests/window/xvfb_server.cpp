@@ -23,12 +23,14 @@ constexpr int ready_fd = 3;
 // Generous: a slow, busy machine may take seconds to start a server.
 constexpr auto start_timeout = std::chrono::seconds(30);
 
-// Starts Xvfb on display `number`; it writes the number to `ready_write`
-// once it accepts connections, and ends at once when the display is taken.
-pid_t start_server(int number, int ready_write) {
+// Starts Xvfb on display `number` with a screen of `size`; it writes the
+// number to `ready_write` once it accepts connections, and ends at once when
+// the display is taken.
+pid_t start_server(int number, XvfbServer::ScreenSize size, int ready_write) {
     int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const std::string screen = std::to_string(size.width) + "x" + std::to_string(size.height) + "x24";
     pid_t pid = start_program({"Xvfb", ":" + std::to_string(number), "-nolisten", "tcp", "-screen", "0",
-                               "1280x960x24", "-displayfd", std::to_string(ready_fd)},
+                               screen, "-displayfd", std::to_string(ready_fd)},
                               "", {{ready_write, ready_fd}, {quiet, STDERR_FILENO}});
     close(quiet);
     return pid;
@@ -65,7 +67,7 @@ struct Descriptor {
 
 }  // namespace
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(ScreenSize size) {
     for (int number = first_display; number < first_display + displays_to_try; ++number) {
         int ready_pipe[2];
         if (pipe2(ready_pipe, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
@@ -73,7 +75,7 @@ XvfbServer::XvfbServer() {
         pid_t pid;
         {
             Descriptor ready_write{ready_pipe[1]};
-            pid = start_server(number, ready_write.fd);
+            pid = start_server(number, size, ready_write.fd);
         }
         std::optional<bool> ready = wait_until_ready(ready_read.fd);
         if (ready == true) {
