@@ -4,7 +4,7 @@ namespace adventure {
 
 // Each source line below holds one screen row as wrap_words(text, 71) breaks it;
 // the space ending a line is the gap before the first word of the next row.
-const std::array<std::string_view, 121> room_texts = {
+const RoomTable<std::string_view> room_texts = {
     "",
     // 1
     "You grip the cold railing as the boat rocks one last time on the black "

@@ -38,7 +38,7 @@ namespace screen {
 namespace {
 
 // Automatic display shows page 0 at most this often.
-constexpr double tick_interval = 1.0 / 30;
+constexpr double tick_interval = 1.0 / display_rate;
 // A page that changes while automatic display is on is shown once the game
 // has had this long to finish drawing it, so that no half-drawn page flashes
 // up; a frame the game waits for is shown at once.
@@ -46,7 +46,12 @@ constexpr double drawing_time = 0.004;
 // A resize is drawn at once, but a software renderer may draw that frame at
 // the old size (Mesa's does after Alt+Enter): so the whole window is drawn
 // again this much later, and no band is shown alone until then.
-constexpr double redraw_after_resize = 1.0 / 30;
+constexpr double redraw_after_resize = 1.0 / display_rate;
+
+// All that follows belongs to the window thread: freeglut calls back on it
+// alone. the_system and the_screen are set before the game's thread starts
+// and only read after; that thread touches nothing here but the Screen,
+// under its lock.
 
 SteadySystem* the_system = nullptr;
 Screen* the_screen = nullptr;
@@ -60,13 +65,14 @@ std::optional<double> page_changed_since;  // automatic display's page, not yet 
 std::optional<double> tick_due;            // when automatic display's next tick may come
 double last_tick = -1;
 
-
+// A failure of the display or the GL: one line, and an exit code that says so.
 [[noreturn]] void fail(const char* message) {
     std::fprintf(stderr, "ashgrave: %s\n", message);
     std::fflush(nullptr);
     _exit(1);
 }
 
+// The first and last text rows in which two pages differ; none if they don't.
 std::optional<std::pair<int, int>> changed_rows(const Page& before, const Page& after) {
     std::optional<std::pair<int, int>> band;
     for (int row = 1; row <= rows; ++row) {

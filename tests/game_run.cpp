@@ -1,7 +1,5 @@
 #include "tests/game_run.h"
 
-#include "adventure/room_description.h"
-
 namespace adventure_test {
 
 void GameRun::play_from(screen::Screen& screen, int room) {
@@ -29,13 +27,6 @@ std::string lines(const std::vector<std::string>& rows) {
     std::string text;
     for (const std::string& row : rows) text += row + "\n";
     return text;
-}
-
-std::vector<std::string> location_rows(int room) {
-    std::vector<std::string> rows = adventure::room_description(room);
-    for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
-    rows.push_back(">");
-    return rows;
 }
 
 }  // namespace adventure_test

@@ -72,9 +72,4 @@ private:
 // Rows as one text, a line each: a failed comparison shows both screens.
 std::string lines(const std::vector<std::string>& rows);
 
-// What a pass of the main loop shows from row 20 down in `room` before a key
-// is typed: its description as the screen holds it, without trailing spaces,
-// then the prompt.
-std::vector<std::string> location_rows(int room);
-
 }  // namespace adventure_test

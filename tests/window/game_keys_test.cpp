@@ -22,6 +22,7 @@
 
 #include "screen/render.h"
 #include "tests/game_run.h"
+#include "tests/window/exit_status.h"
 #include "tests/window/game_window.h"
 #include "tests/window/poll.h"
 #include "tests/window/screen_reader.h"
@@ -84,14 +85,6 @@ std::optional<int> clock_seconds(const ScreenRows& rows) {
     std::smatch match;
     if (rows.size() < 2 || !std::regex_match(rows[1], match, clock)) return std::nullopt;
     return 60 * std::stoi(match[1]) + std::stoi(match[2]);
-}
-
-testing::AssertionResult exits_with(GameWindow& game, int code, std::chrono::milliseconds patience) {
-    const std::optional<int> status = game.wait_exit(patience);
-    if (!status) return testing::AssertionFailure() << "the game still runs";
-    if (!WIFEXITED(*status)) return testing::AssertionFailure() << "the game died of signal " << WTERMSIG(*status);
-    if (WEXITSTATUS(*status) != code) return testing::AssertionFailure() << "exit code " << WEXITSTATUS(*status);
-    return testing::AssertionSuccess();
 }
 
 TEST(KeysInTheWindow, CtrlSpaceIsASpaceAndLeavesNothingBehind) {
@@ -180,30 +173,50 @@ TEST(KeysInTheWindow, PauseHoldsTheGameUntilAKeyWhichIsSwallowed) {
     EXPECT_TRUE(prompt_shows(game, "ABD"));
 }
 
-// Ctrl+Break and Alt+F4 end the game at once, with code 0, wherever it is.
-struct EndingKeyCase {
+// Closing the window, Ctrl+Break and Alt+F4 end the game at once, with code
+// 0, wherever it is.
+struct EndingCase {
     const char* name;
-    const char* key;
     std::function<testing::AssertionResult(GameWindow&)> reach;
+    std::function<void(GameWindow&)> end;
 };
 
-void PrintTo(const EndingKeyCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
 
-class EndingKey : public testing::TestWithParam<EndingKeyCase> {};
+class EndingAtOnce : public testing::TestWithParam<EndingCase> {};
 
-TEST_P(EndingKey, EndsTheGameAtOnceWithCodeZero) {
+TEST_P(EndingAtOnce, EndsTheGameWithCodeZero) {
     GameWindow game;
     ASSERT_TRUE(GetParam().reach(game));
-    game.key(GetParam().key);
-    EXPECT_TRUE(exits_with(game, 0, 10s));
+    GetParam().end(game);
+    EXPECT_TRUE(exits_with(game.wait_exit(10s), 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(KeysInTheWindow, EndingKey,
-                         testing::Values(EndingKeyCase{"CtrlBreakAtThePrompt", "ctrl+Break", reach_prompt},
-                                         EndingKeyCase{"CtrlBreakOnAPage", "ctrl+Break", reach_inventory_page},
-                                         EndingKeyCase{"AltF4AtThePrompt", "alt+F4", reach_prompt},
-                                         EndingKeyCase{"AltF4OnAPage", "alt+F4", reach_inventory_page}),
-                         [](const testing::TestParamInfo<EndingKeyCase>& info) { return info.param.name; });
+testing::AssertionResult reach_prologue(GameWindow& game) {
+    if (!game.wait_for(shows_prologue)) return testing::AssertionFailure() << "no prologue";
+    game.wait_until_still();
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult reach_typed_command(GameWindow& game) {
+    if (auto reached = reach_prompt(game); !reached) return reached;
+    game.type("look");
+    return prompt_shows(game, "LOOK");
+}
+
+void close_window(GameWindow& game) { game.request_close(); }
+void ctrl_break(GameWindow& game) { game.key("ctrl+Break"); }
+void alt_f4(GameWindow& game) { game.key("alt+F4"); }
+
+INSTANTIATE_TEST_SUITE_P(KeysInTheWindow, EndingAtOnce,
+                         testing::Values(EndingCase{"CloseWhileThePrologueWaits", reach_prologue, close_window},
+                                         EndingCase{"CloseWhileACommandIsTyped", reach_typed_command, close_window},
+                                         EndingCase{"CloseWhileAPageWaits", reach_inventory_page, close_window},
+                                         EndingCase{"CtrlBreakWhileACommandIsTyped", reach_typed_command, ctrl_break},
+                                         EndingCase{"CtrlBreakWhileAPageWaits", reach_inventory_page, ctrl_break},
+                                         EndingCase{"AltF4WhileACommandIsTyped", reach_typed_command, alt_f4},
+                                         EndingCase{"AltF4WhileAPageWaits", reach_inventory_page, alt_f4}),
+                         [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
 
 TEST(KeysInTheWindow, KeypadFiveAndTheWindowsKeyLeaveAPage) {
     GameWindow game;
@@ -225,7 +238,7 @@ TEST(GameProcess, IgnoresItsCommandLine) {
     GameWindow game({game_program(), "-display", "nowhere:0", "-geometry"});
     ASSERT_TRUE(reach_prompt(game));
     game.request_close();
-    EXPECT_TRUE(exits_with(game, 0, game_patience));
+    EXPECT_TRUE(exits_with(game.wait_exit(game_patience), 0));
 }
 
 // A path of its own for this test, removed when done.
@@ -263,10 +276,7 @@ TEST(GameProcess, LosingTheDisplayEndsItWithAFailureAndOneLine) {
         }));
     }
     xvfb.reset();
-    const std::optional<int> status = game.wait_exit(game_patience);
-    ASSERT_TRUE(status) << "the game still runs";
-    ASSERT_TRUE(WIFEXITED(*status)) << "died of signal " << WTERMSIG(*status);
-    EXPECT_NE(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(exits_with(game.wait_exit(game_patience), 1));
     const std::string said = read_file(errors);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_TRUE(said.starts_with("ashgrave: ")) << said;
@@ -307,7 +317,7 @@ TEST(GameProcess, WritesNoFileAndReachesNothingButTheDisplay) {
         game.key("Return");
         ASSERT_TRUE(game.wait_for([](const ScreenRows& rows) { return rows.back() == "Press any key to continue"; }));
         game.key("x");
-        EXPECT_TRUE(exits_with(game, 0, game_patience));
+        EXPECT_TRUE(exits_with(game.wait_exit(game_patience), 0));
     }
     const std::string display_socket = "/tmp/.X11-unix/X";
     const std::vector<std::string> found = writes_and_sockets(read_file(log), display_socket);

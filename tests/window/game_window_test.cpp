@@ -18,6 +18,7 @@
 #include "adventure/room_map.h"
 #include "tests/game_run.h"
 #include "tests/transcript.h"
+#include "tests/window/exit_status.h"
 #include "tests/window/game_window.h"
 
 namespace window_test {
@@ -122,15 +123,6 @@ testing::AssertionResult enter_command(GameWindow& game, int room, std::string_v
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult exits_with_code_zero(GameWindow& game) {
-    const std::optional<int> status = game.wait_exit(game_patience);
-    if (!status) return testing::AssertionFailure() << "the game still runs";
-    if (!WIFEXITED(*status))
-        return testing::AssertionFailure() << "the game died of signal " << WTERMSIG(*status);
-    if (WEXITSTATUS(*status) != 0) return testing::AssertionFailure() << "exit code " << WEXITSTATUS(*status);
-    return testing::AssertionSuccess();
-}
-
 TEST(GameInItsWindow, WonOnTheShortestRoad) {
     GameWindow game;
     ASSERT_TRUE(shows(game, transcript("prologue")));
@@ -181,7 +173,7 @@ TEST(GameInItsWindow, WonOnTheShortestRoad) {
     ASSERT_TRUE(enter_command(game, 119, "use sword"));
     ASSERT_TRUE(shows(game, transcript("victory")));
     game.key("x");
-    EXPECT_TRUE(exits_with_code_zero(game));
+    EXPECT_TRUE(exits_with(game.wait_exit(game_patience), 0));
 }
 
 TEST(GameInItsWindow, QuitWordLeavesTheLastFrameAndEndsWithOneKey) {
@@ -197,7 +189,7 @@ TEST(GameInItsWindow, QuitWordLeavesTheLastFrameAndEndsWithOneKey) {
     std::this_thread::sleep_for(1500ms);
     EXPECT_EQ(lines(game.rows()), lines(shown));
     game.key("x");
-    EXPECT_TRUE(exits_with_code_zero(game));
+    EXPECT_TRUE(exits_with(game.wait_exit(game_patience), 0));
 }
 
 TEST(GameInItsWindow, ClockInRow2CountsDownWhileACommandIsTyped) {
@@ -219,45 +211,6 @@ TEST(GameInItsWindow, ClockInRow2CountsDownWhileACommandIsTyped) {
     EXPECT_GE(seconds, 2.0);
     EXPECT_LE(seconds, 6.0);
 }
-
-// The window manager's close request ends the game at once, whatever it waits
-// for, with exit code 0.
-struct CloseCase {
-    const char* name;
-    std::function<testing::AssertionResult(GameWindow&)> reach;
-};
-
-void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
-
-class CloseRequest : public testing::TestWithParam<CloseCase> {};
-
-TEST_P(CloseRequest, EndsTheGameAtOnceWithCodeZero) {
-    GameWindow game;
-    ASSERT_TRUE(GetParam().reach(game));
-    game.request_close();
-    EXPECT_TRUE(exits_with_code_zero(game));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    GameInItsWindow, CloseRequest,
-    testing::Values(CloseCase{"WhileThePrologueWaits",
-                              [](GameWindow& game) { return shows(game, transcript("prologue")); }},
-                    CloseCase{"WhileACommandIsTyped",
-                              [](GameWindow& game) {
-                                  if (auto passed = pass_prologue(game); !passed) return passed;
-                                  game.type("look");
-                                  return shows(game, room_screen(1, "LOOK"));
-                              }},
-                    CloseCase{"WhileAPageWaits",
-                              [](GameWindow& game) {
-                                  if (auto passed = pass_prologue(game); !passed) return passed;
-                                  if (auto entered = enter_command(game, 1, "inventory"); !entered)
-                                      return entered;
-                                  auto shown = shows(game, transcript("inventory"));
-                                  game.wait_until_still();
-                                  return shown;
-                              }}),
-    [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace window_test

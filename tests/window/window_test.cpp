@@ -21,6 +21,7 @@
 #include "screen/picture_layout.h"
 #include "screen/render.h"
 #include "tests/window/child_process.h"
+#include "tests/window/exit_status.h"
 #include "tests/window/poll.h"
 #include "tests/window/probe_page.h"
 #include "tests/window/x11_window.h"
@@ -327,18 +328,12 @@ TEST(ProbeWindowFailing, ExitAfterTheWindowExistsKeepsItsCode) {
                              xvfb.display()),
                   0);
     }
-    std::optional<int> status = probe.wait_exit(patience);
-    ASSERT_TRUE(status) << "the probe still runs";
-    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
-    EXPECT_EQ(WEXITSTATUS(*status), 3);
+    EXPECT_TRUE(exits_with(probe.wait_exit(patience), 3));
 }
 
 TEST_F(ProbeWindow, CloseRequestEndsTheProgramAtOnceWithCodeZero) {
     x11.request_close(window);
-    std::optional<int> status = probe.wait_exit(patience);
-    ASSERT_TRUE(status) << "the probe still runs";
-    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(exits_with(probe.wait_exit(patience), 0));
 }
 
 }  // namespace
