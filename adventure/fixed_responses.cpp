@@ -3,6 +3,7 @@
 namespace adventure {
 
 // Rows stay within 73 characters so that no page row wraps on the screen.
+// clang-format off
 const std::array<FixedResponse, 45> fixed_responses{{
     // 1
     {"EXAMINE LANTERN", Condition::lantern_held, 0,
@@ -214,6 +215,7 @@ const std::array<FixedResponse, 45> fixed_responses{{
       "/ truly believe you could save them? The future is not for the living, my",
       "/ dear. It never was.\""}},
 }};
+// clang-format on
 
 const std::array<std::string_view, 12> help_page{
     "HERE ARE SOME BASIC COMMANDS THAT CAN BE USED IN THE GAME...",

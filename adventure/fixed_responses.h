@@ -12,7 +12,7 @@ enum class Condition { in_room, lantern_held, sword_held };
 struct FixedResponse {
     std::string_view command;
     Condition condition;
-    int room;  // the room it answers in; 0 unless condition is in_room
+    int room;                              // the room it answers in; 0 unless condition is in_room
     std::array<std::string_view, 5> page;  // rows in order; unused rows empty
 
     constexpr int row_count() const {

@@ -1,6 +1,4 @@
 #include "adventure/adventure_main.h"
 #include "screen/window.h"
 
-int main() {
-    screen::run_in_window(adventure::adventure_main);
-}
+int main() { screen::run_in_window(adventure::adventure_main); }

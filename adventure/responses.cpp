@@ -9,9 +9,12 @@ namespace {
 bool applies(const FixedResponse& response, const GameState& state) {
     if (response.command != state.command_line) return false;
     switch (response.condition) {
-        case Condition::in_room: return state.current_room == response.room;
-        case Condition::lantern_held: return state.has_lantern == 1;
-        case Condition::sword_held: return state.has_sword == 1;
+        case Condition::in_room:
+            return state.current_room == response.room;
+        case Condition::lantern_held:
+            return state.has_lantern == 1;
+        case Condition::sword_held:
+            return state.has_sword == 1;
     }
     return false;
 }

@@ -11,6 +11,7 @@ struct ExitText {
     std::string_view text;
     std::vector<int> rooms;
 };
+// clang-format off
 const std::array<ExitText, 16> exit_texts{{
     {"EAST", {1, 72}},
     {"NORTH OR WEST", {2, 15, 26, 56, 70, 87, 111, 117}},
@@ -31,6 +32,7 @@ const std::array<ExitText, 16> exit_texts{{
     {"NORTH, SOUTH, OR WEST", {45, 50, 64, 80, 93, 102}},
     {"EAST, WEST, OR NORTH", {107}},
 }};
+// clang-format on
 
 }  // namespace
 

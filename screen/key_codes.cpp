@@ -67,12 +67,8 @@ static_assert(rows_follow_enum_order(), "the table is indexed by SpecialKey");
 
 }  // namespace
 
-SpecialKeyCodes codes_of(SpecialKey key) {
-    return table[static_cast<std::size_t>(key)].second;
-}
+SpecialKeyCodes codes_of(SpecialKey key) { return table[static_cast<std::size_t>(key)].second; }
 
-std::string extended_entry(int scan_code) {
-    return std::string{'\0', static_cast<char>(scan_code)};
-}
+std::string extended_entry(int scan_code) { return std::string{'\0', static_cast<char>(scan_code)}; }
 
 }  // namespace screen

@@ -20,9 +20,7 @@ struct Cell {
 using Page = std::array<Cell, columns * rows>;
 
 // Row and column count from 1, as the game speaks of them.
-inline Cell& cell_at(Page& page, int row, int column) {
-    return page[(row - 1) * columns + (column - 1)];
-}
+inline Cell& cell_at(Page& page, int row, int column) { return page[(row - 1) * columns + (column - 1)]; }
 inline const Cell& cell_at(const Page& page, int row, int column) {
     return page[(row - 1) * columns + (column - 1)];
 }

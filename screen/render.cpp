@@ -12,15 +12,16 @@ const std::array<std::uint32_t, 16> palette{
 std::vector<std::uint8_t> render_page(const Page& page) { return render_rows(page, 1, rows); }
 
 std::vector<std::uint8_t> render_rows(const Page& page, int first, int last) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(last - first + 1) * glyph_height *
-                                     pixel_width * 4);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(last - first + 1) * glyph_height * pixel_width *
+                                     4);
     for (int row = first; row <= last; ++row) {
         for (int column = 1; column <= columns; ++column) {
             const Cell& cell = cell_at(page, row, column);
             const Glyph& glyph = glyph_of(cell.ch);
             for (int y = 0; y < glyph_height; ++y) {
-                std::uint8_t* out = &pixels[(((row - first) * glyph_height + y) * pixel_width +
-                                             (column - 1) * glyph_width) * 4];
+                std::uint8_t* out =
+                    &pixels[(((row - first) * glyph_height + y) * pixel_width + (column - 1) * glyph_width) *
+                            4];
                 for (int x = 0; x < glyph_width; ++x) {
                     std::uint32_t rgb = palette[glyph[y] & (0x80 >> x) ? cell.fg : cell.bg];
                     *out++ = rgb >> 16;

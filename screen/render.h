@@ -8,8 +8,8 @@
 
 namespace screen {
 
-constexpr int pixel_width = columns * 8;   // 640
-constexpr int pixel_height = rows * 16;    // 480
+constexpr int pixel_width = columns * 8;  // 640
+constexpr int pixel_height = rows * 16;   // 480
 
 // The standard 16-colour palette as 0xRRGGBB.
 extern const std::array<std::uint32_t, 16> palette;

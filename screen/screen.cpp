@@ -116,9 +116,7 @@ void Screen::wait_char() {
     wait_for(lock, forever, [this] { return !type_ahead_.empty(); });
 }
 
-double Screen::clock_reading(double resolution) {
-    return round_to_resolution(system_.now(), resolution);
-}
+double Screen::clock_reading(double resolution) { return round_to_resolution(system_.now(), resolution); }
 
 void Screen::limit_rate(int passes_per_second) {
     auto lock = system_.lock();

@@ -108,8 +108,7 @@ private:
     // passes or the window closes. The System may call ready() from another
     // thread (the headless runtime's test asks whether the game is blocked);
     // it reads only what the lock guards, and whoever calls it holds the lock.
-    void wait_for(std::unique_lock<std::mutex>& lock, double deadline,
-                  const std::function<bool()>& ready);
+    void wait_for(std::unique_lock<std::mutex>& lock, double deadline, const std::function<bool()>& ready);
 
     System& system_;
 

@@ -70,12 +70,8 @@ void TextPrinter::move_cursor(int row, int column) {
     break_pending_ = false;
 }
 
-int TextPrinter::cursor_row() const {
-    return break_pending_ ? std::min(row_ + 1, bottom_) : row_;
-}
+int TextPrinter::cursor_row() const { return break_pending_ ? std::min(row_ + 1, bottom_) : row_; }
 
-int TextPrinter::cursor_column() const {
-    return break_pending_ ? 1 : column_;
-}
+int TextPrinter::cursor_column() const { return break_pending_ ? 1 : column_; }
 
 }  // namespace screen

@@ -60,9 +60,9 @@ Page texture_page{};  // the frame the texture holds
 int window_width = pixel_width;
 int window_height = pixel_height;
 WindowRect picture = picture_in_window(pixel_width, pixel_height);  // where the window shows the frame
-std::optional<double> redraw_at;           // the second drawing after a resize
-std::optional<double> page_changed_since;  // automatic display's page, not yet shown
-std::optional<double> tick_due;            // when automatic display's next tick may come
+std::optional<double> redraw_at;                                    // the second drawing after a resize
+std::optional<double> page_changed_since;                           // automatic display's page, not yet shown
+std::optional<double> tick_due;  // when automatic display's next tick may come
 double last_tick = -1;
 
 // A failure of the display or the GL: one line, and an exit code that says so.
@@ -116,8 +116,8 @@ bool size_is_current() {
     Window root;
     int x, y;
     unsigned width, height, border, depth;
-    return XGetGeometry(glXGetCurrentDisplay(), glXGetCurrentDrawable(), &root, &x, &y, &width, &height, &border,
-                        &depth) &&
+    return XGetGeometry(glXGetCurrentDisplay(), glXGetCurrentDrawable(), &root, &x, &y, &width, &height,
+                        &border, &depth) &&
            static_cast<int>(width) == window_width && static_cast<int>(height) == window_height;
 }
 
@@ -218,15 +218,25 @@ void read_keys(Display* keys, Keyboard& keyboard) {
         switch (event.type) {
             case KeyPress:
                 switch (read_key_press(keyboard, event.xkey)) {
-                    case KeyCommand::toggle_full_screen: glutFullScreenToggle(); break;
-                    case KeyCommand::end_program: end_process();
-                    default: break;
+                    case KeyCommand::toggle_full_screen:
+                        glutFullScreenToggle();
+                        break;
+                    case KeyCommand::end_program:
+                        end_process();
+                    default:
+                        break;
                 }
                 break;
-            case KeyRelease: keyboard.release(event.xkey.keycode); break;
-            case FocusOut: keyboard.forget_keys_down(); break;
-            case DestroyNotify: fail("the window was destroyed by another program");
-            default: break;
+            case KeyRelease:
+                keyboard.release(event.xkey.keycode);
+                break;
+            case FocusOut:
+                keyboard.forget_keys_down();
+                break;
+            case DestroyNotify:
+                fail("the window was destroyed by another program");
+            default:
+                break;
         }
     }
 }
@@ -242,7 +252,8 @@ void serve_screen() {
     } else {
         if (!page_changed_since) page_changed_since = now;
         double due = last_tick + tick_interval;
-        if (need == Screen::DisplayNeed::page_changed) due = std::max(due, *page_changed_since + drawing_time);
+        if (need == Screen::DisplayNeed::page_changed)
+            due = std::max(due, *page_changed_since + drawing_time);
         if (now >= due) {
             the_screen->display_tick();
             last_tick = now;
@@ -270,14 +281,15 @@ std::optional<double> next_look() {
 // Sleeps until one of the two connections has something, the Screen wakes
 // the window, or `until` comes.
 void sleep_until_needed(Display* glut, Display* keys, int wakeup, std::optional<double> until) {
-    pollfd watched[] = {{ConnectionNumber(glut), POLLIN, 0},
-                        {ConnectionNumber(keys), POLLIN, 0},
-                        {wakeup, POLLIN, 0}};
+    pollfd watched[] = {
+        {ConnectionNumber(glut), POLLIN, 0}, {ConnectionNumber(keys), POLLIN, 0}, {wakeup, POLLIN, 0}};
     int timeout_ms = -1;
     if (until) timeout_ms = static_cast<int>(std::ceil(std::max(0.0, *until - the_system->now()) * 1000));
-    if (poll(watched, std::size(watched), timeout_ms) < 0 && errno != EINTR) fail("cannot wait for the display");
+    if (poll(watched, std::size(watched), timeout_ms) < 0 && errno != EINTR)
+        fail("cannot wait for the display");
     std::uint64_t wakeups;
-    if (watched[2].revents & POLLIN) [[maybe_unused]] auto got = read(wakeup, &wakeups, sizeof wakeups);
+    if (watched[2].revents & POLLIN) [[maybe_unused]]
+        auto got = read(wakeup, &wakeups, sizeof wakeups);
 }
 
 [[noreturn]] void run_event_loop(Display* keys, int wakeup) {

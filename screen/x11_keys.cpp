@@ -83,6 +83,7 @@ std::optional<unsigned char> character_of(unsigned long keysym) {
         return static_cast<unsigned char>(keysym);
     }
     if (keysym >= XK_KP_0 && keysym <= XK_KP_9) return '0' + (keysym - XK_KP_0);
+    // clang-format off
     switch (keysym) {
         case XK_BackSpace: return key_code::backspace;
         case XK_Tab: case XK_KP_Tab: return key_code::tab;
@@ -98,6 +99,7 @@ std::optional<unsigned char> character_of(unsigned long keysym) {
         case XK_KP_Equal: return '=';
         default: return std::nullopt;
     }
+    // clang-format on
 }
 
 bool is_letter(unsigned char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the whole suite (real windows under
-# Xvfb included), then the headless suite under AddressSanitizer with
-# UndefinedBehaviorSanitizer, and under ThreadSanitizer.
+# Sets up, builds and runs every test: the layout of the sources against
+# .clang-format, the whole suite (real windows under Xvfb included), then the
+# headless suite under AddressSanitizer with UndefinedBehaviorSanitizer, and
+# under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs="$(nproc)"
+
+echo "=== layout (clang-format -i on the files it names mends them)"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 run_suite() {  # build-dir, cmake options, ctest options, [command prefix]
   local dir="$1" options="$2" ctest_options="$3" prefix="${4:-}"

@@ -13,6 +13,7 @@ namespace adventure_test {
 namespace {
 
 TEST(CommandHandler, NormalisesCaseAndOuterSpacesOnly) {
+    // clang-format off
     const std::pair<std::string, std::string> cases[] = {
         {"  quit  ", "QUIT"},
         {"go  north", "GO  NORTH"},
@@ -21,6 +22,7 @@ TEST(CommandHandler, NormalisesCaseAndOuterSpacesOnly) {
         {"", ""},
         {"\tq", "\tQ"},
     };
+    // clang-format on
     for (const auto& [line, normalised] : cases) EXPECT_EQ(adventure::normalise_command(line), normalised);
 }
 
@@ -39,6 +41,7 @@ TEST(CommandHandler, EachLineMeetsItsTestInOrder) {
         std::string line;
         Outcome outcome;
     };
+    // clang-format off
     const Case cases[] = {
         {1, "  q  ", Outcome::program_end},     {1, "quit", Outcome::program_end},
         {1, "End", Outcome::program_end},       {1, "exit", Outcome::program_end},
@@ -51,6 +54,7 @@ TEST(CommandHandler, EachLineMeetsItsTestInOrder) {
         {3, "talk to fisherman", Outcome::page}, {4, "talk to fisherman", Outcome::redrawn},
         {1, "use sword", Outcome::redrawn},
     };
+    // clang-format on
     for (const Case& c : cases) {
         GameRun game(c.room);
         game.command(c.line);

@@ -19,8 +19,8 @@ namespace adventure_test {
 namespace {
 
 using adventure::Condition;
-using adventure::FixedResponse;
 using adventure::fixed_responses;
+using adventure::FixedResponse;
 using screen::SpecialKey;
 
 // The room's own screen, waiting for a command with nothing typed yet; the
@@ -80,9 +80,8 @@ TEST(Responses, SharedWordsAnswerOnlyInTheirOwnRoom) {
         int entry;  // counted from 1; 0 for no page
     };
     const Case cases[]{
-        {"EXAMINE WINDOW", 70, 4},     {"EXAMINE WINDOW", 94, 9},
-        {"EXAMINE COUNT", 116, 43},    {"EXAMINE COUNT", 119, 44},
-        {"EXAMINE COUNT", 23, 0},      {"EXAMINE THE COUNT", 23, 12},
+        {"EXAMINE WINDOW", 70, 4},     {"EXAMINE WINDOW", 94, 9},     {"EXAMINE COUNT", 116, 43},
+        {"EXAMINE COUNT", 119, 44},    {"EXAMINE COUNT", 23, 0},      {"EXAMINE THE COUNT", 23, 12},
         {"EXAMINE THE COUNT", 116, 0}, {"EXAMINE THE COUNT", 119, 0},
     };
     for (const Case& c : cases) {

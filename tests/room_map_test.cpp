@@ -18,8 +18,7 @@ constexpr std::array<std::string_view, 4> direction_names{"NORTH", "EAST", "SOUT
 constexpr std::size_t opposite(std::size_t direction) { return (direction + 2) % 4; }
 
 // The road to the Count, as the letters a player types.
-constexpr std::string_view road_to_the_count =
-    "ENNNEEENNWNNNNEENNNNNNNWWWWWWWNNWWNNNENNNNWNW";
+constexpr std::string_view road_to_the_count = "ENNNEEENNWNNNNEENNNNNNNWWWWWWWNNWWNNNENNNNWNW";
 
 int walk(int room, char letter) {
     adventure::GameState state;
@@ -106,10 +105,10 @@ TEST(RoomMap, MovesTakeOneStepOnlyOnTheirOwnWords) {
         int room_after;
     };
     const Case cases[] = {
-        {1, "E", 2},          {1, "EAST", 2},     {1, "GO EAST", 2},  {1, "N", 1},
-        {1, "S", 1},          {1, "W", 1},        {2, "NORTH", 3},    {3, "NORTH", 4},
-        {2, "GO  NORTH", 2},  {2, "GO N", 2},     {2, "GO", 2},       {2, "NE", 2},
-        {2, "NORTH EAST", 2}, {2, "north", 2},    {119, "E", 118},    {120, "S", 102},
+        {1, "E", 2},          {1, "EAST", 2},  {1, "GO EAST", 2}, {1, "N", 1},
+        {1, "S", 1},          {1, "W", 1},     {2, "NORTH", 3},   {3, "NORTH", 4},
+        {2, "GO  NORTH", 2},  {2, "GO N", 2},  {2, "GO", 2},      {2, "NE", 2},
+        {2, "NORTH EAST", 2}, {2, "north", 2}, {119, "E", 118},   {120, "S", 102},
     };
     for (const Case& c : cases) {
         adventure::GameState state;

@@ -16,9 +16,9 @@ constexpr std::size_t row_width = 71;
 
 struct RoomFacts {
     int room;
-    int rows;                               // screen rows after wrapping
-    std::vector<int> full_rows;             // rows whose text is exactly 71 characters
-    std::vector<std::string_view> names;    // written with capitals also mid-sentence
+    int rows;                             // screen rows after wrapping
+    std::vector<int> full_rows;           // rows whose text is exactly 71 characters
+    std::vector<std::string_view> names;  // written with capitals also mid-sentence
 };
 
 // Sailor (12), Woman (21) and Lord (52) are capitalised though no command names them.
@@ -157,8 +157,7 @@ bool starts_sentence(std::string_view text, std::size_t pos) {
 // Start positions of `name` as whole words ("Skeleton" does not match "Skeletons").
 std::vector<std::size_t> find_name(std::string_view text, std::string_view name) {
     std::vector<std::size_t> found;
-    for (std::size_t pos = text.find(name); pos != std::string_view::npos;
-         pos = text.find(name, pos + 1)) {
+    for (std::size_t pos = text.find(name); pos != std::string_view::npos; pos = text.find(name, pos + 1)) {
         std::size_t end = pos + name.size();
         if ((pos == 0 || !is_letter(text[pos - 1])) && (end == text.size() || !is_letter(text[end])))
             found.push_back(pos);

@@ -184,14 +184,14 @@ protected:
 };
 
 TEST_F(KeyboardStream, AReleaseCarriesItsKeysLastPressWhateverTheModifiersDoMeanwhile) {
-    press(key_a, XK_A, ShiftMask);   // Shift let go before the letter:
-    keyboard.release(key_a);          // the release is still the capital's
+    press(key_a, XK_A, ShiftMask);  // Shift let go before the letter:
+    keyboard.release(key_a);        // the release is still the capital's
     press(key_b, XK_b);
-    press(key_b, XK_b);               // held: a press a repeat,
-    press(key_b, XK_B, ShiftMask);    // with Shift pressed meanwhile, capitals
-    keyboard.release(key_b);          // and one release, of the last press
-    keyboard.release(key_b);          // nothing is down any more
-    keyboard.release(key_space);      // pressed before the window had the keyboard
+    press(key_b, XK_b);             // held: a press a repeat,
+    press(key_b, XK_B, ShiftMask);  // with Shift pressed meanwhile, capitals
+    keyboard.release(key_b);        // and one release, of the last press
+    keyboard.release(key_b);        // nothing is down any more
+    keyboard.release(key_space);    // pressed before the window had the keyboard
     EXPECT_EQ(events(), (std::vector<int>{'A', -'A', 'b', 'b', 'B', -'B'}));
     EXPECT_EQ(entries(), (std::vector<std::string>{"A", "b", "b", "B"}));
 }
@@ -216,7 +216,7 @@ TEST_F(KeyboardStream, ThePauseEndsOnAnyKeyAndAgainstAPauseHeldBeforeIt) {
     keyboard.release(key_pause);  // Pause let go after the key that ended it
     press(key_pause, XK_Pause);   // a new Pause
     keyboard.release(key_pause);
-    press(key_pause, XK_Pause);   // and Pause ends a Pause
+    press(key_pause, XK_Pause);  // and Pause ends a Pause
     keyboard.release(key_pause);
     EXPECT_EQ(events(), (std::vector{pause_code, -pause_code, pause_code, -pause_code}));
     EXPECT_TRUE(entries().empty());
@@ -226,7 +226,7 @@ TEST_F(KeyboardStream, TheRuntimesOwnKeysReachNeitherQueue) {
     press(64, XK_Alt_L);
     EXPECT_EQ(press(key_enter, XK_Return, Mod1Mask), KeyCommand::toggle_full_screen);
     press(key_enter, XK_Return, Mod1Mask);  // held: no second toggle, no key
-    keyboard.release(64);                    // Alt let go before Enter
+    keyboard.release(64);                   // Alt let go before Enter
     keyboard.release(key_enter);
     EXPECT_EQ(press(70, XK_F4, Mod1Mask), KeyCommand::end_program);
     EXPECT_EQ(press(key_pause, XK_Pause, ControlMask), KeyCommand::end_program);

@@ -43,9 +43,7 @@ TEST(StoryTexts, EndingRowsHaveTheirWidthsAndOpenWithTheKillingBlow) {
     EXPECT_TRUE(ending_story[0].starts_with("/ You thrust your sword into the Count's heart."));
 }
 
-TEST(StoryTexts, TimeUpRowsHaveTheirWidths) {
-    expect_rows(time_up_story, {64, 67}, "/ ");
-}
+TEST(StoryTexts, TimeUpRowsHaveTheirWidths) { expect_rows(time_up_story, {64, 67}, "/ "); }
 
 }  // namespace
 }  // namespace adventure

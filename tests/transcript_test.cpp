@@ -90,7 +90,7 @@ TEST_P(Replay, ShowsEveryScreenAsWritten) {
     Transcript transcript = read_transcript(file, rewriting());
     GameRun game;
     screen::HeadlessRuntime& runtime = game.runtime();
-    for (std::size_t number = 1; TranscriptStep& step : transcript.steps) {
+    for (std::size_t number = 1; TranscriptStep & step : transcript.steps) {
         std::string where = file.filename().string() + ", step " + std::to_string(number++) + " (line " +
                             std::to_string(step.line) + (step.expects_exit ? "" : ", " + step.screen_name) +
                             "), after\n";

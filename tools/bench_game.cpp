@@ -138,8 +138,8 @@ void run(double key_seconds) {
     // measured is the game's and not the reading's.
     const auto letter_shown = [&] {
         const window_test::X11Connection::Image cell = game.x11().screenshot(
-            game.window(), 2 * screen::glyph_width, (prompt_row - 1) * screen::glyph_height, screen::glyph_width,
-            screen::glyph_height);
+            game.window(), 2 * screen::glyph_width, (prompt_row - 1) * screen::glyph_height,
+            screen::glyph_width, screen::glyph_height);
         for (std::size_t i = 0; i < cell.rgba.size(); i += 4) {
             if (cell.rgba[i] || cell.rgba[i + 1] || cell.rgba[i + 2]) return true;
         }
@@ -148,7 +148,8 @@ void run(double key_seconds) {
     auto wait_for_cell = [&](const char* what, bool shown) {
         const auto deadline = Clock::now() + window_test::game_patience;
         while (letter_shown() != shown) {
-            if (Clock::now() >= deadline) throw std::runtime_error(std::string("timed out waiting for ") + what);
+            if (Clock::now() >= deadline)
+                throw std::runtime_error(std::string("timed out waiting for ") + what);
         }
     };
     std::vector<double> echo_times;
@@ -172,12 +173,15 @@ void run(double key_seconds) {
     std::printf("ashgrave in its 640x480 window under Xvfb\n");
     std::printf("start to the prologue shown:  median %6.1f ms, worst %6.1f ms over %d starts\n",
                 start.median, start.worst, starts);
-    std::printf("key press to its echo:        median %6.1f ms, 95th percentile %6.1f ms, worst %6.1f ms"
-                " over %zu keys\n",
-                echo.median, echo.percentile_95, echo.worst, echo_times.size());
-    std::printf("  (goals 53 and 68 ms: the echo comes one pass after the pass that takes the key,\n"
-                "   so 50 and 65 ms is the floor)\n");
-    std::printf("(one read of the window as text takes %.1f ms, on average)\n", milliseconds(reading) / reads);
+    std::printf(
+        "key press to its echo:        median %6.1f ms, 95th percentile %6.1f ms, worst %6.1f ms"
+        " over %zu keys\n",
+        echo.median, echo.percentile_95, echo.worst, echo_times.size());
+    std::printf(
+        "  (goals 53 and 68 ms: the echo comes one pass after the pass that takes the key,\n"
+        "   so 50 and 65 ms is the floor)\n");
+    std::printf("(one read of the window as text takes %.1f ms, on average)\n",
+                milliseconds(reading) / reads);
     std::printf("resident memory at the prologue:         %s\n", memory_at_prologue.c_str());
     std::printf("resident memory after the keys:          %s\n", memory(game.pid()).c_str());
 }

@@ -71,14 +71,24 @@ int main(int argc, char** argv) {
             if (at >= font.size()) fail("the Unicode table is cut short");
             std::uint32_t c;
             if (utf8_table) {
-                if (font[at] == 0xFF) { ++at; break; }
-                if (font[at] == 0xFE) { ++at; in_sequence = true; continue; }
+                if (font[at] == 0xFF) {
+                    ++at;
+                    break;
+                }
+                if (font[at] == 0xFE) {
+                    ++at;
+                    in_sequence = true;
+                    continue;
+                }
                 c = next_utf8(font, at);
             } else {
                 c = font[at] | font[at + 1] << 8;
                 at += 2;
                 if (c == 0xFFFF) break;
-                if (c == 0xFFFE) { in_sequence = true; continue; }
+                if (c == 0xFFFE) {
+                    in_sequence = true;
+                    continue;
+                }
             }
             if (!in_sequence && c < 128 && !glyph_of.count(c)) glyph_of[c] = glyph;
         }

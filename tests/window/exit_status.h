@@ -11,8 +11,10 @@ namespace window_test {
 // the wait status it left, none while it still runs.
 inline testing::AssertionResult exits_with(std::optional<int> status, int code) {
     if (!status) return testing::AssertionFailure() << "the program still runs";
-    if (!WIFEXITED(*status)) return testing::AssertionFailure() << "the program died of signal " << WTERMSIG(*status);
-    if (WEXITSTATUS(*status) != code) return testing::AssertionFailure() << "exit code " << WEXITSTATUS(*status);
+    if (!WIFEXITED(*status))
+        return testing::AssertionFailure() << "the program died of signal " << WTERMSIG(*status);
+    if (WEXITSTATUS(*status) != code)
+        return testing::AssertionFailure() << "exit code " << WEXITSTATUS(*status);
     return testing::AssertionSuccess();
 }
 

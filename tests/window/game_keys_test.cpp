@@ -129,9 +129,9 @@ testing::AssertionResult settles_soon_after(GameWindow& game, steady_clock::time
     }
     const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(last_change - released);
     if (late > 1s) {
-        return testing::AssertionFailure() << "the prompt still changed " << late.count()
-                                           << " ms after the key was let go:\n"
-                                           << lines(settled);
+        return testing::AssertionFailure()
+               << "the prompt still changed " << late.count() << " ms after the key was let go:\n"
+               << lines(settled);
     }
     return testing::AssertionSuccess();
 }
@@ -208,15 +208,16 @@ void close_window(GameWindow& game) { game.request_close(); }
 void ctrl_break(GameWindow& game) { game.key("ctrl+Break"); }
 void alt_f4(GameWindow& game) { game.key("alt+F4"); }
 
-INSTANTIATE_TEST_SUITE_P(KeysInTheWindow, EndingAtOnce,
-                         testing::Values(EndingCase{"CloseWhileThePrologueWaits", reach_prologue, close_window},
-                                         EndingCase{"CloseWhileACommandIsTyped", reach_typed_command, close_window},
-                                         EndingCase{"CloseWhileAPageWaits", reach_inventory_page, close_window},
-                                         EndingCase{"CtrlBreakWhileACommandIsTyped", reach_typed_command, ctrl_break},
-                                         EndingCase{"CtrlBreakWhileAPageWaits", reach_inventory_page, ctrl_break},
-                                         EndingCase{"AltF4WhileACommandIsTyped", reach_typed_command, alt_f4},
-                                         EndingCase{"AltF4WhileAPageWaits", reach_inventory_page, alt_f4}),
-                         [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    KeysInTheWindow, EndingAtOnce,
+    testing::Values(EndingCase{"CloseWhileThePrologueWaits", reach_prologue, close_window},
+                    EndingCase{"CloseWhileACommandIsTyped", reach_typed_command, close_window},
+                    EndingCase{"CloseWhileAPageWaits", reach_inventory_page, close_window},
+                    EndingCase{"CtrlBreakWhileACommandIsTyped", reach_typed_command, ctrl_break},
+                    EndingCase{"CtrlBreakWhileAPageWaits", reach_inventory_page, ctrl_break},
+                    EndingCase{"AltF4WhileACommandIsTyped", reach_typed_command, alt_f4},
+                    EndingCase{"AltF4WhileAPageWaits", reach_inventory_page, alt_f4}),
+    [](const testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
 
 TEST(KeysInTheWindow, KeypadFiveAndTheWindowsKeyLeaveAPage) {
     GameWindow game;
@@ -291,7 +292,8 @@ std::vector<std::string> writes_and_sockets(const std::string& log, const std::s
     std::istringstream lines_of_log(log);
     for (std::string line; std::getline(lines_of_log, line);) {
         if (!std::regex_search(line, writing)) continue;
-        if (line.find("connect(") != std::string::npos && line.find(display_socket) != std::string::npos) continue;
+        if (line.find("connect(") != std::string::npos && line.find(display_socket) != std::string::npos)
+            continue;
         found.push_back(line);
     }
     return found;
@@ -307,15 +309,16 @@ TEST(GameProcess, WritesNoFileAndReachesNothingButTheDisplay) {
         // alone: two keys that may wait in the buffer for the prologue, and
         // one for the program end, whose prompt shows only once it drops
         // the keys that came before.
-        GameWindow game({"env", "HOME=" + home.path.string(), "XDG_CACHE_HOME=" + cache.string(), "strace", "-f",
-                         "-qq", "-o", log.string(), "-e", "trace=%file,%network", game_program()});
+        GameWindow game({"env", "HOME=" + home.path.string(), "XDG_CACHE_HOME=" + cache.string(), "strace",
+                         "-f", "-qq", "-o", log.string(), "-e", "trace=%file,%network", game_program()});
         ASSERT_TRUE(game.wait_for(shows_prologue));
         game.key("space");
         game.key("space");
         game.type("quit");
         ASSERT_TRUE(prompt_shows(game, "QUIT"));
         game.key("Return");
-        ASSERT_TRUE(game.wait_for([](const ScreenRows& rows) { return rows.back() == "Press any key to continue"; }));
+        ASSERT_TRUE(
+            game.wait_for([](const ScreenRows& rows) { return rows.back() == "Press any key to continue"; }));
         game.key("x");
         EXPECT_TRUE(exits_with(game.wait_exit(game_patience), 0));
     }
