@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace screen {
 
@@ -18,6 +20,14 @@ struct Cell {
 
 // The picture of one screen page, row by row; plain data, copied freely.
 using Page = std::array<Cell, columns * rows>;
+
+// Whether two pages show the same. A cell is three bytes with no padding, so
+// the pages compare as bytes: several times quicker than cell by cell, and
+// the command input compares a page every pass.
+static_assert(std::has_unique_object_representations_v<Cell>);
+inline bool same_picture(const Page& a, const Page& b) {
+    return std::memcmp(a.data(), b.data(), sizeof(Page)) == 0;
+}
 
 // Row and column count from 1, as the game speaks of them.
 inline Cell& cell_at(Page& page, int row, int column) { return page[(row - 1) * columns + (column - 1)]; }

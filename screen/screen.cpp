@@ -169,7 +169,7 @@ Screen::DisplayNeed Screen::display_need() {
     window_woken_ = false;
     if (!auto_display_) return DisplayNeed::none;
     if (handoff_pending_) return DisplayNeed::frame_awaited;
-    return pages_[0] == shown_ ? DisplayNeed::none : DisplayNeed::page_changed;
+    return same_picture(pages_[0], shown_) ? DisplayNeed::none : DisplayNeed::page_changed;
 }
 
 void Screen::display_tick() {
@@ -209,7 +209,7 @@ Page Screen::page(int index) {
 }
 
 void Screen::show(const Page& page) {
-    if (page == shown_) return;
+    if (same_picture(page, shown_)) return;
     shown_ = page;
     frame_changed_ = true;
     wake_window();
