@@ -80,7 +80,7 @@ void Screen::copy_page(int from, int to) {
 void Screen::present_frame() {
     auto lock = system_.lock();
     if (!auto_display_) {
-        show(pages_[0]);
+        if (show(pages_[0])) wake_window();
         return;
     }
     // The display tick shows this page and switches automatic display off.
@@ -208,11 +208,11 @@ Page Screen::page(int index) {
     return pages_[page_index(index)];
 }
 
-void Screen::show(const Page& page) {
-    if (same_picture(page, shown_)) return;
+bool Screen::show(const Page& page) {
+    if (same_picture(page, shown_)) return false;
     shown_ = page;
     frame_changed_ = true;
-    wake_window();
+    return true;
 }
 
 void Screen::page_written() {

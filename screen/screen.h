@@ -101,7 +101,8 @@ public:
     Page page(int index);
 
 private:
-    void show(const Page& page);
+    // Makes `page` the frame to show; whether it differs from the last.
+    bool show(const Page& page);
     void page_written();
     void wake_window();
     // Waits until ready() holds (and no Pause holds the game), `deadline`

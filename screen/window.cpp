@@ -252,8 +252,9 @@ void serve_screen() {
     } else {
         if (!page_changed_since) page_changed_since = now;
         double due = last_tick + tick_interval;
-        if (need == Screen::DisplayNeed::page_changed)
+        if (need == Screen::DisplayNeed::page_changed) {
             due = std::max(due, *page_changed_since + drawing_time);
+        }
         if (now >= due) {
             the_screen->display_tick();
             last_tick = now;
@@ -285,11 +286,13 @@ void sleep_until_needed(Display* glut, Display* keys, int wakeup, std::optional<
         {ConnectionNumber(glut), POLLIN, 0}, {ConnectionNumber(keys), POLLIN, 0}, {wakeup, POLLIN, 0}};
     int timeout_ms = -1;
     if (until) timeout_ms = static_cast<int>(std::ceil(std::max(0.0, *until - the_system->now()) * 1000));
-    if (poll(watched, std::size(watched), timeout_ms) < 0 && errno != EINTR)
+    if (poll(watched, std::size(watched), timeout_ms) < 0 && errno != EINTR) {
         fail("cannot wait for the display");
+    }
     std::uint64_t wakeups;
-    if (watched[2].revents & POLLIN) [[maybe_unused]]
-        auto got = read(wakeup, &wakeups, sizeof wakeups);
+    if ((watched[2].revents & POLLIN) && read(wakeup, &wakeups, sizeof wakeups) < 0 && errno != EAGAIN) {
+        fail("cannot read the window's wakeup");
+    }
 }
 
 [[noreturn]] void run_event_loop(Display* keys, int wakeup) {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "screen/headless.h"
 #include "screen/screen.h"
@@ -210,6 +212,77 @@ TEST(ScreenEndProgram, DiscardsWaitingKeysAndEndsOnTheNextKeyButNotAModifier) {
     runtime.run_for(0.1);  // one look every 100 ms
     EXPECT_EQ(runtime.exit_code(), 0);
     EXPECT_EQ(runtime.failure(), "");
+}
+
+// A held game stops at its next wait and stays there while the clock runs
+// on; keys meanwhile still reach the queues.
+TEST(PauseHold, HoldsTheGameAtItsNextWaitWhileTheClockRunsOn) {
+    HeadlessRuntime runtime([](Screen& screen) {
+        screen.set_screen_mode();
+        screen.present_frame();
+        for (int pass = 1;; ++pass) {
+            screen.move_cursor(1, 1);
+            screen.print_text("pass " + std::to_string(pass));
+            screen.present_frame();
+            screen.limit_rate(30);
+        }
+    });
+    runtime.run_for(1.0);
+    const std::string before_hold = runtime.frame_rows()[0];
+    runtime.screen().hold_game(true);
+    runtime.run_for(0.1);  // the pass under way ends at its wait
+    const std::string held = runtime.frame_rows()[0];
+    const int frames_when_held = runtime.frames_shown();
+    runtime.type("a");
+    runtime.run_for(3.0);
+    EXPECT_EQ(runtime.frame_rows()[0], held);
+    EXPECT_EQ(runtime.frames_shown(), frames_when_held);
+    EXPECT_LE(std::stoi(held.substr(5)) - std::stoi(before_hold.substr(5)), 4);
+    EXPECT_EQ(runtime.screen().read_char(), "a");
+
+    const double released_at = runtime.now();
+    runtime.screen().hold_game(false);
+    runtime.run_for(1.0);
+    EXPECT_NEAR(std::stoi(runtime.frame_rows()[0].substr(5)) - std::stoi(held.substr(5)), 30, 2)
+        << "passes go on from where they stood, at their own pace, from " << released_at;
+}
+
+// The window sleeps until the Screen wakes it: once for each change of what
+// it should show, and again only after it has looked.
+TEST(WindowWakeup, ComesOnceForEachChangeTheWindowShouldSee) {
+    ManualSystem system;
+    Screen screen{system};
+    std::atomic<int> wakeups = 0;
+    screen.set_window_wakeup([&] { ++wakeups; });
+
+    screen.set_screen_mode();  // automatic display is on: the page changed
+    screen.print_text("more");
+    EXPECT_EQ(wakeups, 1) << "one until the window looks";
+    EXPECT_EQ(screen.display_need(), Screen::DisplayNeed::page_changed);
+    screen.display_tick();
+    EXPECT_EQ(screen.display_need(), Screen::DisplayNeed::none) << "shown by the tick";
+    EXPECT_EQ(wakeups, 1) << "the window's own tick wakes nothing";
+    screen.set_window_title("title");
+    EXPECT_EQ(wakeups, 2);
+
+    // The hand-off: the game waits for a tick, and the window is woken for it.
+    screen.display_need();
+    std::thread game([&] { screen.present_frame(); });
+    while (wakeups != 3) std::this_thread::yield();
+    EXPECT_EQ(screen.display_need(), Screen::DisplayNeed::frame_awaited);
+    screen.display_tick();
+    game.join();
+
+    // Automatic display off: drawing wakes nothing, a presented frame does,
+    // and only when it differs from the last.
+    screen.print_text(" unseen");
+    EXPECT_EQ(screen.display_need(), Screen::DisplayNeed::none);
+    EXPECT_EQ(wakeups, 3);
+    screen.present_frame();
+    EXPECT_EQ(wakeups, 4);
+    screen.display_need();
+    screen.present_frame();
+    EXPECT_EQ(wakeups, 4);
 }
 
 }  // namespace
