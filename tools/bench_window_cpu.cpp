@@ -3,7 +3,7 @@
 // key, the command input with nothing pressed (its clock changes a row once a
 // second), and a response page waiting for a key. Prints the time on a core
 // per second of wall time for the whole process, and apart for the window's
-// thread (event loop, looks, drawing) and the other threads (the game's own
+// thread (event loop, ticks, drawing) and the other threads (the game's own
 // loop above all), against the goals.
 //   bench_window_cpu [seconds a case, default 20]
 

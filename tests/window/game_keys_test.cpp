@@ -79,14 +79,6 @@ testing::AssertionResult reach_inventory_page(GameWindow& game) {
     return testing::AssertionSuccess();
 }
 
-// The seconds left that the clock in row 2 shows; none if it shows none.
-std::optional<int> clock_seconds(const ScreenRows& rows) {
-    static const std::regex clock(R"( +\[ +(\d+): *(\d+) +\])");
-    std::smatch match;
-    if (rows.size() < 2 || !std::regex_match(rows[1], match, clock)) return std::nullopt;
-    return 60 * std::stoi(match[1]) + std::stoi(match[2]);
-}
-
 TEST(KeysInTheWindow, CtrlSpaceIsASpaceAndLeavesNothingBehind) {
     GameWindow game;
     ASSERT_TRUE(game.wait_for(shows_prologue));
@@ -160,7 +152,7 @@ TEST(KeysInTheWindow, PauseHoldsTheGameUntilAKeyWhichIsSwallowed) {
     game.key("Pause");
     game.wait_until_still();
     const ScreenRows held = game.rows();
-    const std::optional<int> clock_when_held = clock_seconds(held);
+    const std::optional<int> clock_when_held = clock_shown(held[1]);
     ASSERT_TRUE(clock_when_held) << lines(held);
     std::this_thread::sleep_for(2500ms);
     EXPECT_EQ(lines(game.rows()), lines(held)) << "the clock on screen stands still";
@@ -168,7 +160,8 @@ TEST(KeysInTheWindow, PauseHoldsTheGameUntilAKeyWhichIsSwallowed) {
     game.key("c");  // ends the Pause, and types nothing
     const auto resumed = game.wait_for([&](const ScreenRows& rows) { return rows[1] != held[1]; });
     ASSERT_TRUE(resumed) << "the game goes on after a key";
-    EXPECT_LE(clock_seconds(*resumed).value_or(0), *clock_when_held - 2) << "the countdown went on meanwhile";
+    EXPECT_LE(clock_shown((*resumed)[1]).value_or(0), *clock_when_held - 2)
+        << "the countdown went on meanwhile";
     game.type("d");
     EXPECT_TRUE(prompt_shows(game, "ABD"));
 }

@@ -2,10 +2,13 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "screen/render.h"
@@ -54,6 +57,29 @@ unsigned long long game_wakes(pid_t pid) {
 }  // namespace
 
 std::string game_program() { return ASHGRAVE; }
+
+std::optional<int> clock_shown(const std::string& row) {
+    const std::string lead = std::string(32, ' ') + "[  ";
+    if (row.size() != lead.size() + 10 || !row.starts_with(lead) || !row.ends_with("  ]") ||
+        row[lead.size() + 4] != ':') {
+        return std::nullopt;
+    }
+    auto number = [&](std::size_t at, std::size_t width) -> std::optional<int> {
+        std::string_view field = std::string_view(row).substr(at, width);
+        field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+        if (field.empty()) return std::nullopt;
+        int value = 0;
+        for (char digit : field) {
+            if (!std::isdigit(static_cast<unsigned char>(digit))) return std::nullopt;
+            value = 10 * value + (digit - '0');
+        }
+        return value;
+    };
+    const auto minutes = number(lead.size(), 4);
+    const auto seconds = number(lead.size() + 5, 2);
+    if (!minutes || !seconds || *seconds > 59) return std::nullopt;
+    return 60 * *minutes + *seconds;
+}
 
 GameWindow::GameWindow(const std::vector<std::string>& command)
     : started_(steady_clock::now()), game_(command, xvfb_.display()) {

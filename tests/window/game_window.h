@@ -26,6 +26,10 @@ using ScreenRows = std::vector<std::string>;
 // The path of the game's program, ashgrave.
 std::string game_program();
 
+// The seconds left that a row 2 shows as " [  MMMM:SS  ]" from column 32
+// (figures right-aligned, no leading zeros); none if it shows no clock.
+std::optional<int> clock_shown(const std::string& row);
+
 // The game, ashgrave, in its window on an Xvfb of its own: the window moved
 // to the screen's top left corner, the screen read as text, keys typed with
 // xdotool into the focused window. The game is killed when this is dropped.

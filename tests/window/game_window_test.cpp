@@ -40,31 +40,6 @@ struct Expected {
     bool clock_in_row_2 = false;
 };
 
-// The seconds left that a row 2 shows as " [  MMMM:SS  ]" from column 32
-// (figures right-aligned, no leading zeros); none if it shows no clock.
-std::optional<int> clock_shown(const std::string& row) {
-    const std::string lead = std::string(32, ' ') + "[  ";
-    if (row.size() != lead.size() + 10 || !row.starts_with(lead) || !row.ends_with("  ]") ||
-        row[lead.size() + 4] != ':') {
-        return std::nullopt;
-    }
-    auto number = [&](std::size_t at, std::size_t width) -> std::optional<int> {
-        std::string_view field = std::string_view(row).substr(at, width);
-        field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
-        if (field.empty()) return std::nullopt;
-        int value = 0;
-        for (char digit : field) {
-            if (!std::isdigit(static_cast<unsigned char>(digit))) return std::nullopt;
-            value = 10 * value + (digit - '0');
-        }
-        return value;
-    };
-    const auto minutes = number(lead.size(), 4);
-    const auto seconds = number(lead.size() + 5, 2);
-    if (!minutes || !seconds || *seconds > 59) return std::nullopt;
-    return 60 * *minutes + *seconds;
-}
-
 bool matches(const ScreenRows& shown, const Expected& expected) {
     for (std::size_t row = 0; row < expected.rows.size(); ++row) {
         const bool same = row == 1 && expected.clock_in_row_2 ? clock_shown(shown[row]).has_value()
