@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake -S . -B build -DBUILD_TESTING=OFF
+scripts/configure.sh build
 cmake --build build -j"$(nproc)" --target ashgrave
 exec build/adventure/ashgrave
