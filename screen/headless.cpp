@@ -8,10 +8,6 @@
 
 namespace screen {
 
-namespace {
-constexpr double ticks_per_second = display_rate;
-}  // namespace
-
 void ManualSystem::wait(std::unique_lock<std::mutex>& lock, double deadline,
                         const std::function<bool()>& ready) {
     waiting_ = true;
@@ -43,7 +39,6 @@ void ManualSystem::mark_game_finished() {
 }
 
 HeadlessRuntime::HeadlessRuntime(std::function<void(Screen&)> program) {
-    skip_ticks_until_after(now());
     program_thread_ = std::thread([this, program = std::move(program)] {
         std::optional<int> code;
         std::string failure;
@@ -63,15 +58,8 @@ HeadlessRuntime::HeadlessRuntime(std::function<void(Screen&)> program) {
 }
 
 HeadlessRuntime::~HeadlessRuntime() {
-    screen_.request_close();
+    window_.request_close();
     program_thread_.join();
-}
-
-void HeadlessRuntime::skip_ticks_until_after(double seconds) {
-    // Counted up rather than computed, since seconds * 30 may round below a
-    // tick that has already been shown.
-    next_tick_ = std::max(next_tick_, static_cast<long long>(std::floor(seconds * ticks_per_second)));
-    while (next_tick_ / ticks_per_second <= seconds) ++next_tick_;
 }
 
 double HeadlessRuntime::settle() {
@@ -80,23 +68,23 @@ double HeadlessRuntime::settle() {
         auto lock = system_.lock();
         wake = system_.wait_until_game_blocked(lock);
     }
-    if (auto frame = screen_.take_changed_frame()) {
+    if (auto frame = window_.take_changed_frame()) {
         last_frame_ = *frame;
         ++frames_shown_;
     }
     return wake;
 }
 
-void HeadlessRuntime::move_clock_to(double seconds, double program_wakes) {
+void HeadlessRuntime::move_clock_to(double seconds, double program_wakes, std::optional<double> tick_due) {
     // The clock moves and the display ticks while the program is blocked, and
     // only then is it woken, so every run sees the same order of events.
     {
         auto lock = system_.lock();
         system_.set_time_quietly(seconds);
     }
-    if (seconds >= next_tick_ / ticks_per_second) {
-        screen_.display_tick();  // wakes the program itself if it waits for a tick
-        skip_ticks_until_after(seconds);
+    if (tick_due && seconds >= *tick_due) {
+        window_.display_tick();  // wakes the program itself if it waits for a tick
+        display_timing_.ticked(seconds);
     }
     if (seconds >= program_wakes) {
         auto lock = system_.lock();
@@ -107,9 +95,10 @@ void HeadlessRuntime::move_clock_to(double seconds, double program_wakes) {
 void HeadlessRuntime::run_for(double seconds) {
     const double target = now() + seconds;
     for (;;) {
-        double wake = settle();
-        double next = std::min({wake, next_tick_ / ticks_per_second, target});
-        move_clock_to(next, wake);
+        const double wake = settle();
+        const auto tick_due = display_timing_.next_tick(window_.display_need(), now());
+        const double next = std::max(now(), std::min({wake, tick_due.value_or(forever), target}));
+        move_clock_to(next, wake, tick_due);
         if (next >= target) break;
     }
     settle();
@@ -120,7 +109,6 @@ void HeadlessRuntime::jump_clock(double seconds) {
     {
         auto lock = system_.lock();
         system_.set_time_quietly(now() + seconds);
-        skip_ticks_until_after(now());
         system_.notify();
     }
     settle();
@@ -128,12 +116,12 @@ void HeadlessRuntime::jump_clock(double seconds) {
 
 void HeadlessRuntime::press(int code, std::string_view entry) {
     settle();
-    screen_.press_key(code, entry);
+    window_.press_key(code, entry);
 }
 
 void HeadlessRuntime::release(int code) {
     settle();
-    screen_.release_key(code);
+    window_.release_key(code);
 }
 
 void HeadlessRuntime::press_special(SpecialKey key) {
@@ -165,7 +153,7 @@ std::vector<std::string> page_text(const Page& page) {
 
 std::vector<std::string> HeadlessRuntime::page_rows() {
     settle();
-    return page_text(screen_.page(0));
+    return page_text(window_.page(0));
 }
 
 std::vector<std::string> HeadlessRuntime::frame_rows() { return page_text(last_frame()); }
@@ -181,7 +169,7 @@ int HeadlessRuntime::frames_shown() {
 }
 
 void HeadlessRuntime::close_window() {
-    screen_.request_close();
+    window_.request_close();
     settle();
 }
 

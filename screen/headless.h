@@ -9,9 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "screen/display_timing.h"
 #include "screen/key_codes.h"
 #include "screen/screen.h"
 #include "screen/system.h"
+#include "screen/window_side.h"
 
 namespace screen {
 
@@ -41,8 +43,8 @@ private:
     [[noreturn]] void end_program_now() override { throw ProgramExit{0}; }
     bool game_blocked() const;
 
-    // Half a display period off the tick grid, so that a loop paced from the
-    // start never has a pass fall on the same instant as a display tick.
+    // A start on no round number, as a real clock's would be; the clocks that
+    // the transcripts show follow from it.
     std::atomic<double> now_{1000.0 + 1.0 / 60};
     // The rest: under the System's lock, on the game's and the test's threads.
     std::condition_variable game_wakeup_;
@@ -64,6 +66,7 @@ public:
     HeadlessRuntime& operator=(const HeadlessRuntime&) = delete;
 
     Screen& screen() { return screen_; }
+    WindowSide& window() { return window_; }
 
     void press(int code, std::string_view entry);
     void release(int code);
@@ -73,7 +76,7 @@ public:
     void type(std::string_view text);
 
     // Lets the program run while the clock moves on by `seconds`, with display
-    // ticks 30 times a second.
+    // ticks when the real window would give them.
     void run_for(double seconds);
     // Moves the clock on at once, with nothing run in between.
     void jump_clock(double seconds);
@@ -94,13 +97,13 @@ public:
 
 private:
     double settle();
-    void move_clock_to(double seconds, double program_wakes);
-    void skip_ticks_until_after(double seconds);
+    void move_clock_to(double seconds, double program_wakes, std::optional<double> tick_due);
 
     ManualSystem system_;
     Screen screen_{system_};
+    WindowSide window_{screen_};
     // Test thread only.
-    long long next_tick_ = 0;  // display ticks fall on whole 30ths of a second
+    DisplayTiming display_timing_;
     Page last_frame_{};
     int frames_shown_ = 0;
     // Set by the program's thread as it ends; under the System's lock.

@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "screen/screen.h"
-#include "screen/x11_keys.h"
+#include "screen/key_meaning.h"
+#include "screen/window_side.h"
 
 namespace screen {
 
@@ -15,7 +15,7 @@ namespace screen {
 // does its release. Window thread only.
 class Keyboard {
 public:
-    explicit Keyboard(Screen& screen) : screen_(screen) {}
+    explicit Keyboard(WindowSide& screen) : screen_(screen) {}
 
     // A key went down, or repeats while held (a press each time, no release
     // between). Returns what the window itself must do: toggle full screen,
@@ -28,7 +28,7 @@ public:
 private:
     void swallow(unsigned key);
 
-    Screen& screen_;
+    WindowSide& screen_;
     std::map<unsigned, int> down_;  // key → code of its last press
     std::set<unsigned> swallowed_;  // down, but reaching no queue
     bool paused_ = false;

@@ -1,5 +1,7 @@
 #include "screen/render.h"
 
+#include <algorithm>
+
 #include "screen/glyphs.h"
 
 namespace screen {
@@ -33,6 +35,19 @@ std::vector<std::uint8_t> render_rows(const Page& page, int first, int last) {
         }
     }
     return pixels;
+}
+
+std::optional<RowBand> changed_rows(const Page& before, const Page& after) {
+    std::optional<RowBand> band;
+    for (int row = 1; row <= rows; ++row) {
+        const auto offset = (row - 1) * columns;
+        if (std::equal(before.begin() + offset, before.begin() + offset + columns, after.begin() + offset)) {
+            continue;
+        }
+        if (!band) band.emplace(row, row);
+        band->last = row;
+    }
+    return band;
 }
 
 }  // namespace screen

@@ -4,14 +4,11 @@
 #include "screen/picture_format.h"
 
 namespace screen {
-namespace {
 
-std::size_t page_index(int page) {
+std::size_t Screen::page_index(int page) {
     expects(page == 0 || page == 1, "screen page 0 or 1");
     return static_cast<std::size_t>(page);
 }
-
-}  // namespace
 
 void Screen::set_window_title(std::string_view title) {
     auto lock = system_.lock();
@@ -137,75 +134,6 @@ void Screen::end_program() {
         wait_for(lock, system_.now() + look_interval, [] { return false; });
     }
     system_.exit_program();
-}
-
-void Screen::press_key(int code, std::string_view entry) {
-    auto lock = system_.lock();
-    key_events_.push(code);
-    if (!entry.empty()) type_ahead_.push(entry);
-    ++key_presses_;
-    system_.notify();
-}
-
-void Screen::release_key(int code) {
-    auto lock = system_.lock();
-    key_events_.push(-code);
-    system_.notify();
-}
-
-void Screen::hold_game(bool held) {
-    auto lock = system_.lock();
-    held_ = held;
-    system_.notify();
-}
-
-void Screen::set_window_wakeup(std::function<void()> wakeup) {
-    auto lock = system_.lock();
-    window_wakeup_ = std::move(wakeup);
-}
-
-Screen::DisplayNeed Screen::display_need() {
-    auto lock = system_.lock();
-    window_woken_ = false;
-    if (!auto_display_) return DisplayNeed::none;
-    if (handoff_pending_) return DisplayNeed::frame_awaited;
-    return same_picture(pages_[0], shown_) ? DisplayNeed::none : DisplayNeed::page_changed;
-}
-
-void Screen::display_tick() {
-    auto lock = system_.lock();
-    if (!auto_display_) return;
-    show(pages_[0]);
-    if (handoff_pending_) {
-        handoff_pending_ = false;
-        auto_display_ = false;
-        system_.notify();
-    }
-}
-
-std::optional<Page> Screen::take_changed_frame() {
-    auto lock = system_.lock();
-    if (!frame_changed_) return std::nullopt;
-    frame_changed_ = false;
-    return shown_;
-}
-
-std::optional<std::string> Screen::take_changed_title() {
-    auto lock = system_.lock();
-    if (!title_changed_) return std::nullopt;
-    title_changed_ = false;
-    return title_;
-}
-
-void Screen::request_close() {
-    auto lock = system_.lock();
-    closing_ = true;
-    system_.notify();
-}
-
-Page Screen::page(int index) {
-    auto lock = system_.lock();
-    return pages_[page_index(index)];
 }
 
 bool Screen::show(const Page& page) {

@@ -13,18 +13,14 @@
 
 namespace screen {
 
-// Frames a second that automatic display shows.
-constexpr int display_rate = 30;
-
 // The character screen: an 80 by 30 text page in 16 colours, the two key
-// queues, the clock and the program end. The game thread calls the first
-// group of operations; a window (real or headless) feeds keys and display
-// ticks through the second. Everything shared is guarded by the System's lock.
+// queues, the clock and the program end. These are the game's calls, made on
+// the game's thread; a window (real or headless) feeds keys and takes frames
+// through the screen's WindowSide. Everything shared is guarded by the
+// System's lock.
 class Screen {
 public:
     explicit Screen(System& system) : system_(system) {}
-
-    // ---- Game thread ----
 
     // Held until the window exists, then shown as its title.
     void set_window_title(std::string_view title);
@@ -71,36 +67,11 @@ public:
     // with exit code 0.
     [[noreturn]] void end_program();
 
-    // ---- Window side ----
-
-    void press_key(int code, std::string_view entry);
-    void release_key(int code);
-    // While held (by the Pause key), the game stops at its next wait and
-    // stays there; the clock goes on.
-    void hold_game(bool held);
-    // At most display_rate times a second: shows page 0 while automatic
-    // display is on.
-    void display_tick();
-    // Called, lock held, when the window has something new to look at: a
-    // title, a frame, or page 0 changed or awaited while automatic display is
-    // on. Once, until the window next asks for display_need. Set before the
-    // game starts.
-    void set_window_wakeup(std::function<void()> wakeup);
-    // What automatic display asks of the window now: nothing, a tick for a
-    // page 0 that changed, or a tick that the game waits for (present_frame).
-    enum class DisplayNeed { none, page_changed, frame_awaited };
-    DisplayNeed display_need();
-    // The page the window should show, if it changed since the last call.
-    std::optional<Page> take_changed_frame();
-    // The title, once when first set and again whenever it changes.
-    std::optional<std::string> take_changed_title();
-    // The headless runtime's window is closing: the game's next wait ends the
-    // program. The real window ends the process itself when it closes.
-    void request_close();
-    // A copy of page 0 or 1, for a look at what the game drew; any thread.
-    Page page(int index);
-
 private:
+    friend class WindowSide;
+
+    // Page 0 or 1 as an index; any other number is a fault.
+    static std::size_t page_index(int page);
     // Makes `page` the frame to show; whether it differs from the last.
     bool show(const Page& page);
     void page_written();

@@ -128,7 +128,7 @@ TEST(CommandInput, EchoOf78LettersStaysOnThePromptRowAnd79MoveToTheNext) {
 TEST(CommandInput, KeysWaitingWhenTheInputStartsAreDropped) {
     GameRun game;
     // Six keys: two leave the prologue, four are still waiting for the input.
-    for (char key : std::string("abcdef")) game.runtime().screen().press_key(key, std::string(1, key));
+    for (char key : std::string("abcdef")) game.runtime().window().press_key(key, std::string(1, key));
     game.runtime().run_for(0.5);
     EXPECT_EQ(game.frame_rows()[24], ">");
     game.command("e");

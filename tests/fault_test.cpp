@@ -33,6 +33,7 @@ void expect_faults(const std::vector<Fault>& faults) {
 TEST(FaultDeathTest, ScreenPagesCursorAndColoursOutOfRange) {
     screen::ManualSystem system;
     screen::Screen screen{system};
+    screen::WindowSide window{screen};
     screen.set_screen_mode();
     const char* page = "screen page 0 or 1";
     const char* cursor = "a cursor on the page";
@@ -40,7 +41,7 @@ TEST(FaultDeathTest, ScreenPagesCursorAndColoursOutOfRange) {
     expect_faults({
         {"copy to page 2", [&] { screen.copy_page(0, 2); }, page},
         {"copy from page -1", [&] { screen.copy_page(-1, 0); }, page},
-        {"a look at page 2", [&] { screen.page(2); }, page},
+        {"a look at page 2", [&] { window.page(2); }, page},
         {"row 0", [&] { screen.move_cursor(0, 1); }, cursor},
         {"row 31", [&] { screen.move_cursor(31, 1); }, cursor},
         {"column 0", [&] { screen.move_cursor(1, 0); }, cursor},

@@ -52,9 +52,10 @@ TEST(Prologue, FifteenFramedRowsThatNeedTwoKeys) {
 // the first command.
 TEST(Prologue, PassesAtOnceWithTwoKeysAlreadyWaiting) {
     screen::HeadlessRuntime runtime([](screen::Screen& screen) {
+        screen::WindowSide window{screen};
         for (char key : {'a', 'b', 'c'}) {
-            screen.press_key(key, std::string(1, key));
-            screen.release_key(key);
+            window.press_key(key, std::string(1, key));
+            window.release_key(key);
         }
         adventure::adventure_main(screen);
     });

@@ -83,24 +83,25 @@ TEST(DisplayHandoff, PresentFrameTakesOverFromAutomaticDisplayUntilSwitchedBackO
 TEST(DisplayHandoff, CopyPageCopiesCellsButNotCursorOrColours) {
     ManualSystem system;
     Screen screen{system};
+    WindowSide window{screen};
     screen.set_screen_mode();
     screen.set_colors(14, 1);
     screen.move_cursor(3, 5);
     screen.print_text("kept");
-    const Page drawn = screen.page(0);
+    const Page drawn = window.page(0);
     screen.copy_page(0, 1);
 
     screen.set_colors(2, 0);
     screen.clear_screen();
     screen.move_cursor(10, 7);
-    EXPECT_EQ(screen.page(1), drawn);
+    EXPECT_EQ(window.page(1), drawn);
     screen.copy_page(1, 0);
-    EXPECT_EQ(screen.page(0), drawn);
+    EXPECT_EQ(window.page(0), drawn);
     EXPECT_EQ(screen.cursor_row(), 10);
     EXPECT_EQ(screen.cursor_column(), 7);
     screen.print_text("new");
-    EXPECT_EQ(cell_at(screen.page(0), 10, 7), (Cell{'n', 2, 0}));
-    EXPECT_EQ(cell_at(screen.page(0), 3, 5), (Cell{'k', 14, 1}));
+    EXPECT_EQ(cell_at(window.page(0), 10, 7), (Cell{'n', 2, 0}));
+    EXPECT_EQ(cell_at(window.page(0), 3, 5), (Cell{'k', 14, 1}));
 }
 
 TEST(ScreenWaits, ClosingTheWindowDuringAnyWaitEndsWithCodeZero) {
@@ -229,7 +230,7 @@ TEST(PauseHold, HoldsTheGameAtItsNextWaitWhileTheClockRunsOn) {
     });
     runtime.run_for(1.0);
     const std::string before_hold = runtime.frame_rows()[0];
-    runtime.screen().hold_game(true);
+    runtime.window().hold_game(true);
     runtime.run_for(0.1);  // the pass under way ends at its wait
     const std::string held = runtime.frame_rows()[0];
     const int frames_when_held = runtime.frames_shown();
@@ -241,7 +242,7 @@ TEST(PauseHold, HoldsTheGameAtItsNextWaitWhileTheClockRunsOn) {
     EXPECT_EQ(runtime.screen().read_char(), "a");
 
     const double released_at = runtime.now();
-    runtime.screen().hold_game(false);
+    runtime.window().hold_game(false);
     runtime.run_for(1.0);
     EXPECT_NEAR(std::stoi(runtime.frame_rows()[0].substr(5)) - std::stoi(held.substr(5)), 30, 2)
         << "passes go on from where they stood, at their own pace, from " << released_at;
@@ -252,35 +253,36 @@ TEST(PauseHold, HoldsTheGameAtItsNextWaitWhileTheClockRunsOn) {
 TEST(WindowWakeup, ComesOnceForEachChangeTheWindowShouldSee) {
     ManualSystem system;
     Screen screen{system};
+    WindowSide window{screen};
     std::atomic<int> wakeups = 0;
-    screen.set_window_wakeup([&] { ++wakeups; });
+    window.set_wakeup([&] { ++wakeups; });
 
     screen.set_screen_mode();  // automatic display is on: the page changed
     screen.print_text("more");
     EXPECT_EQ(wakeups, 1) << "one until the window looks";
-    EXPECT_EQ(screen.display_need(), Screen::DisplayNeed::page_changed);
-    screen.display_tick();
-    EXPECT_EQ(screen.display_need(), Screen::DisplayNeed::none) << "shown by the tick";
+    EXPECT_EQ(window.display_need(), DisplayNeed::page_changed);
+    window.display_tick();
+    EXPECT_EQ(window.display_need(), DisplayNeed::none) << "shown by the tick";
     EXPECT_EQ(wakeups, 1) << "the window's own tick wakes nothing";
     screen.set_window_title("title");
     EXPECT_EQ(wakeups, 2);
 
     // The hand-off: the game waits for a tick, and the window is woken for it.
-    screen.display_need();
+    window.display_need();
     std::thread game([&] { screen.present_frame(); });
     while (wakeups != 3) std::this_thread::yield();
-    EXPECT_EQ(screen.display_need(), Screen::DisplayNeed::frame_awaited);
-    screen.display_tick();
+    EXPECT_EQ(window.display_need(), DisplayNeed::frame_awaited);
+    window.display_tick();
     game.join();
 
     // Automatic display off: drawing wakes nothing, a presented frame does,
     // and only when it differs from the last.
     screen.print_text(" unseen");
-    EXPECT_EQ(screen.display_need(), Screen::DisplayNeed::none);
+    EXPECT_EQ(window.display_need(), DisplayNeed::none);
     EXPECT_EQ(wakeups, 3);
     screen.present_frame();
     EXPECT_EQ(wakeups, 4);
-    screen.display_need();
+    window.display_need();
     screen.present_frame();
     EXPECT_EQ(wakeups, 4);
 }

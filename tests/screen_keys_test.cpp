@@ -26,8 +26,8 @@ protected:
     // A key pressed and released, as the keyboard gives it.
     void tap_special(SpecialKey key) {
         const SpecialKeyCodes codes = codes_of(key);
-        screen.press_key(codes.event_code, codes.scan_code ? extended_entry(*codes.scan_code) : "");
-        screen.release_key(codes.event_code);
+        window.press_key(codes.event_code, codes.scan_code ? extended_entry(*codes.scan_code) : "");
+        window.release_key(codes.event_code);
     }
 
     // Everything waiting in the two queues.
@@ -44,6 +44,7 @@ protected:
 
     ManualSystem system;
     Screen screen{system};
+    WindowSide window{screen};
 };
 
 TEST_F(KeyQueues, ExtendedKeysGiveScanCodeTimes256AndAZeroCharacterEntry) {
@@ -179,7 +180,7 @@ protected:
         return keyboard.press(keycode, *key_meaning(keysym, state, keycode));
     }
 
-    Keyboard keyboard{screen};
+    Keyboard keyboard{window};
     const int pause_code = codes_of(SpecialKey::pause).event_code;
 };
 
@@ -254,7 +255,7 @@ TEST_F(KeyQueues, TypeAheadHolds15EntriesInOrderAndDropsKeysWhenFull) {
     std::vector<std::string> entries;
     for (int i = 0; i < 16; ++i) {
         entries.push_back(i % 2 ? std::string(1, static_cast<char>('a' + i)) : extended_entry(72));
-        screen.press_key(1000 + i, entries.back());
+        window.press_key(1000 + i, entries.back());
     }
     for (int i = 0; i < 15; ++i) EXPECT_EQ(screen.read_char(), entries[i]) << "entry " << i;
     EXPECT_EQ(screen.read_char(), "");  // the 16th was dropped
@@ -262,13 +263,13 @@ TEST_F(KeyQueues, TypeAheadHolds15EntriesInOrderAndDropsKeysWhenFull) {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(screen.read_key_event(), 1000 + i);
 
     // Room again once read.
-    screen.press_key('x', "x");
+    window.press_key('x', "x");
     EXPECT_EQ(screen.read_char(), "x");
 }
 
 TEST_F(KeyQueues, KeyEventQueueHolds8192AndOverwritesTheOldest) {
     constexpr int overflow = 3;
-    for (int code = 1; code <= 8192 + overflow; ++code) screen.release_key(code);
+    for (int code = 1; code <= 8192 + overflow; ++code) window.release_key(code);
     for (int code = 1 + overflow; code <= 8192 + overflow; ++code) {
         int event = screen.read_key_event();
         if (event != -code) {

@@ -31,7 +31,7 @@ class ScreenText : public ::testing::Test {
 protected:
     void SetUp() override { screen.set_screen_mode(); }
 
-    std::vector<std::string> page_rows() { return page_text(screen.page(0)); }
+    std::vector<std::string> page_rows() { return page_text(window.page(0)); }
     void expect_cursor(int row, int column) {
         EXPECT_EQ(screen.cursor_row(), row);
         EXPECT_EQ(screen.cursor_column(), column);
@@ -39,6 +39,7 @@ protected:
 
     ManualSystem system;
     Screen screen{system};
+    WindowSide window{screen};
 };
 
 TEST_F(ScreenText, LineRules) {
@@ -139,7 +140,7 @@ TEST_F(ScreenText, LineBreakOnRow29ScrollsRows1To29AndLeavesRow30) {
     expected.push_back("row 30");
     EXPECT_EQ(page_rows(), expected);
     expect_cursor(29, 1);
-    Page page = screen.page(0);
+    Page page = window.page(0);
     for (int column = 1; column <= 80; ++column) {
         EXPECT_EQ(cell_at(page, 29, column), (Cell{' ', 7, 1})) << "column " << column;
         EXPECT_EQ(cell_at(page, 30, column).bg, 0) << "column " << column;
@@ -162,7 +163,7 @@ TEST_F(ScreenText, PrintFormattedPrintsAtTheCursorWithoutABreak) {
     screen.move_cursor(3, 5);
     screen.print_formatted("[##:##]", {7, 30.5});
     EXPECT_EQ(page_rows()[2], at(5, "[ 7:31]"));
-    EXPECT_EQ(cell_at(screen.page(0), 3, 7), (Cell{'7', 14, 1}));
+    EXPECT_EQ(cell_at(window.page(0), 3, 7), (Cell{'7', 14, 1}));
     expect_cursor(3, 12);
 }
 

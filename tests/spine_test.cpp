@@ -16,7 +16,7 @@ const std::string right_arm = " *------------------------------------*";
 TEST(Spine, StartUpShowsTheTitleAndNothingBeforeThePrologue) {
     GameRun game;
     auto rows = game.rows();
-    EXPECT_EQ(game.runtime().screen().take_changed_title(), "The Zuzara Of Korvanth - Ashgrave");
+    EXPECT_EQ(game.runtime().window().take_changed_title(), "The Zuzara Of Korvanth - Ashgrave");
     EXPECT_EQ(rows[0], "");
     EXPECT_EQ(rows[1], std::string(79, '_'));  // the prologue, straight onto a clear screen
     EXPECT_EQ(rows[15], "");
@@ -79,7 +79,7 @@ TEST(Spine, CompassShowsTheWordsOfEachExitText) {
     for (const Case& c : cases) {
         GameRun game(c.room);
         ASSERT_EQ(game.state().room_exits[c.room], c.exits);
-        auto page = game.runtime().screen().page(0);
+        auto page = game.runtime().window().page(0);
         auto rows = screen::page_text(page);
         EXPECT_EQ(rows[13], c.north) << c.exits;
         EXPECT_EQ(rows[15], c.south) << c.exits;

@@ -16,6 +16,7 @@
 #include "adventure/command_input.h"
 #include "adventure/game.h"
 #include "screen/screen.h"
+#include "screen/window_side.h"
 #include "screen/steady_system.h"
 
 namespace {
@@ -57,6 +58,7 @@ private:
 
 PassCountingSystem counting_system;
 screen::Screen game_screen{counting_system};
+screen::WindowSide window_side{game_screen};
 adventure::Game game{game_screen, {}};
 
 }  // namespace
@@ -70,7 +72,7 @@ int main(int argc, char** argv) {
 
     std::thread([] { adventure::timed_line_input(game); }).detach();
     std::thread([] {
-        for (auto tick = Clock::now();; game_screen.display_tick()) {
+        for (auto tick = Clock::now();; window_side.display_tick()) {
             tick += std::chrono::microseconds(1'000'000 / 30);
             std::this_thread::sleep_until(tick);
         }

@@ -1,0 +1,68 @@
+#include "screen/key_connection.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+
+#include "screen/exit_rules.h"
+#include "screen/steady_system.h"
+#include "screen/x11_keys.h"
+
+namespace screen {
+
+KeyConnection::KeyConnection(const char* display_name, Window window, WindowSide& screen)
+    : display_(XOpenDisplay(display_name)), keyboard_(screen) {
+    if (!display_) fail("cannot open a second connection to the display for the keyboard");
+    // Xkb's detectable auto-repeat makes a held key presses only, and one
+    // release at the end.
+    Bool detectable = False;
+    XkbSetDetectableAutoRepeat(display_, True, &detectable);
+    if (!detectable) fail("the display cannot tell held keys from pressed ones");
+    XSelectInput(display_, window, KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask);
+    XSync(display_, False);
+}
+
+KeyCommand KeyConnection::read_press(XKeyEvent key) {
+    // Ctrl is left out of the lookup: Ctrl with a letter still gives the letter,
+    // and Ctrl+Space no NUL.
+    const unsigned state = key.state;
+    key.state &= ~ControlMask;
+    KeySym keysym = NoSymbol;
+    char typed[8];
+    XLookupString(&key, typed, sizeof typed, &keysym, nullptr);
+    const auto meaning = key_meaning(keysym, state, key.keycode);
+    return meaning ? keyboard_.press(key.keycode, *meaning) : KeyCommand::none;
+}
+
+int KeyConnection::read() {
+    int toggles = 0;
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        switch (event.type) {
+            case KeyPress:
+                switch (read_press(event.xkey)) {
+                    case KeyCommand::toggle_full_screen:
+                        ++toggles;
+                        break;
+                    case KeyCommand::end_program:
+                        end_process();
+                    default:
+                        break;
+                }
+                break;
+            case KeyRelease:
+                keyboard_.release(event.xkey.keycode);
+                break;
+            case FocusOut:
+                keyboard_.forget_keys_down();
+                break;
+            case DestroyNotify:
+                fail("the window was destroyed by another program");
+            default:
+                break;
+        }
+    }
+    return toggles;
+}
+
+}  // namespace screen

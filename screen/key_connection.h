@@ -1,0 +1,37 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include "screen/keyboard.h"
+
+namespace screen {
+
+// A connection of our own to the window's keys: freeglut reports neither
+// Pause, Break and the lock keys nor held keys as X sends them, and X lets
+// more than one client take a window's key events. Window thread only; the
+// process's end closes it.
+class KeyConnection {
+public:
+    // Fails the process when the display cannot be reached again or cannot
+    // tell held keys from pressed ones.
+    KeyConnection(const char* display_name, Window window, WindowSide& screen);
+    KeyConnection(const KeyConnection&) = delete;
+    KeyConnection& operator=(const KeyConnection&) = delete;
+
+    // What poll() watches for events.
+    int fd() const { return ConnectionNumber(display_); }
+    // Whether events wait to be read; sends what waits to be sent.
+    bool pending() { return XPending(display_) > 0; }
+    // Reads every waiting event: keys into the Screen, the program's end
+    // carried out. Returns how often Alt+Enter asked for full screen to
+    // toggle.
+    int read();
+
+private:
+    KeyCommand read_press(XKeyEvent key);
+
+    Display* display_;
+    Keyboard keyboard_;
+};
+
+}  // namespace screen
