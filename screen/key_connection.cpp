@@ -9,9 +9,18 @@
 
 namespace screen {
 
+namespace {
+
+Display* open_display(const char* name) {
+    Display* display = XOpenDisplay(name);
+    if (!display) fail("cannot open a second connection to the display for the keyboard");
+    return display;
+}
+
+}  // namespace
+
 KeyConnection::KeyConnection(const char* display_name, Window window, WindowSide& screen)
-    : display_(XOpenDisplay(display_name)), keyboard_(screen) {
-    if (!display_) fail("cannot open a second connection to the display for the keyboard");
+    : display_(open_display(display_name)), keyboard_(screen), full_screen_(display_, window) {
     // Xkb's detectable auto-repeat makes a held key presses only, and one
     // release at the end.
     Bool detectable = False;
@@ -33,8 +42,7 @@ KeyCommand KeyConnection::read_press(XKeyEvent key) {
     return meaning ? keyboard_.press(key.keycode, *meaning) : KeyCommand::none;
 }
 
-int KeyConnection::read() {
-    int toggles = 0;
+void KeyConnection::read() {
     while (XPending(display_) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
@@ -42,7 +50,7 @@ int KeyConnection::read() {
             case KeyPress:
                 switch (read_press(event.xkey)) {
                     case KeyCommand::toggle_full_screen:
-                        ++toggles;
+                        full_screen_.toggle();
                         break;
                     case KeyCommand::end_program:
                         end_process();
@@ -53,6 +61,9 @@ int KeyConnection::read() {
             case KeyRelease:
                 keyboard_.release(event.xkey.keycode);
                 break;
+            case ConfigureNotify:
+                full_screen_.configured(event.xconfigure);
+                break;
             case FocusOut:
                 keyboard_.forget_keys_down();
                 break;
@@ -62,7 +73,6 @@ int KeyConnection::read() {
                 break;
         }
     }
-    return toggles;
 }
 
 }  // namespace screen

@@ -3,12 +3,15 @@
 #include <X11/Xlib.h>
 
 #include "screen/keyboard.h"
+#include "screen/x11_full_screen.h"
 
 namespace screen {
 
 // A connection of our own to the window's keys: freeglut reports neither
 // Pause, Break and the lock keys nor held keys as X sends them, and X lets
-// more than one client take a window's key events. Window thread only; the
+// more than one client take a window's key events. Alt+Enter's full screen
+// is carried out on it too, where the window's changes can be told apart
+// from the requests that made them. Window thread only; the
 // process's end closes it.
 class KeyConnection {
 public:
@@ -22,16 +25,16 @@ public:
     int fd() const { return ConnectionNumber(display_); }
     // Whether events wait to be read; sends what waits to be sent.
     bool pending() { return XPending(display_) > 0; }
-    // Reads every waiting event: keys into the Screen, the program's end
-    // carried out. Returns how often Alt+Enter asked for full screen to
-    // toggle.
-    int read();
+    // Reads every waiting event: keys into the Screen, full screen and the
+    // program's end carried out.
+    void read();
 
 private:
     KeyCommand read_press(XKeyEvent key);
 
     Display* display_;
     Keyboard keyboard_;
+    X11FullScreen full_screen_;
 };
 
 }  // namespace screen

@@ -182,7 +182,7 @@ void sleep_until_needed(Display* glut, const KeyConnection& keys, int wakeup, st
 [[noreturn]] void run_event_loop(KeyConnection& keys, int wakeup) {
     Display* glut = glXGetCurrentDisplay();
     for (;;) {
-        for (int toggles = keys.read(); toggles > 0; --toggles) glutFullScreenToggle();
+        keys.read();
         serve_screen();
         glutMainLoopEvent();
         // XPending also sends what is still buffered to the server.

@@ -243,6 +243,34 @@ TEST_F(ProbeWindow, AltEnterShowsThePictureInItsShapeCentredOnTheScreenAndBack) 
     expect_window_shows(probe_picture(16), window_as_opened);
 }
 
+// Presses 5 ms apart, and as fast as xdotool sends them, faster than the
+// window changes: each one toggles, and the game takes keys throughout.
+TEST_F(ProbeWindow, AltEnterPressedQuicklyTogglesOnEveryPress) {
+    const Placement full_screen{wide_screen.width, wide_screen.height, {240, 0, 1440, 1080}};
+    struct Round {
+        int presses;
+        const char* milliseconds_apart;
+    };
+    int presses_so_far = 0;
+    int key_events = 0;
+    for (auto [presses, apart] : {Round{4, "5"}, Round{3, "5"}, Round{2, "0"}, Round{5, "0"}, Round{1, "5"},
+                                  Round{6, "0"}, Round{4, "5"}, Round{3, "0"}}) {
+        SCOPED_TRACE(std::to_string(presses) + " presses " + apart + " ms apart after " +
+                     std::to_string(presses_so_far));
+        std::vector<std::string> keys{"keydown", "alt", "key", "--delay", apart};
+        keys.insert(keys.end(), presses, "Return");
+        keys.insert(keys.end(), {"keyup", "alt"});
+        type(keys);  // Alt twice and the end mark
+        presses_so_far += presses;
+        key_events += 4;
+        const Placement& placement = presses_so_far % 2 == 1 ? full_screen : window_as_opened;
+        expect_window_shows(probe_picture(key_events), placement);
+        type({"key", "a"});
+        key_events += 4;
+        expect_window_shows(probe_picture(key_events), placement);
+    }
+}
+
 // As a window manager resizes it when the user drags its edge; after each
 // size, a change of rows in the middle of the page.
 TEST_F(ProbeWindow, AResizedWindowShowsThePictureInItsShapeCentred) {
