@@ -3,7 +3,8 @@
 namespace screen {
 
 // A clock reading rounded to the nearest multiple of `resolution`; exactly
-// halfway goes to the even multiple.
+// halfway goes to the even multiple. A resolution that is not a finite
+// number above 0 is a fault.
 double round_to_resolution(double seconds, double resolution);
 
 // The pacing rule of limit_rate, apart from the sleeping itself: the first
@@ -12,7 +13,8 @@ double round_to_resolution(double seconds, double resolution);
 // or at most 32 ms late, and to the time of the call when it came later.
 class RatePacer {
 public:
-    // Returns the time to sleep until (now itself when no sleep is due).
+    // Returns the time to sleep until (now itself when no sleep is due); fewer
+    // than one pass a second is a fault.
     double next_pass(double now, int passes_per_second);
 
 private:

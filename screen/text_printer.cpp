@@ -23,6 +23,8 @@ void TextPrinter::clear(Page& page) {
 }
 
 void TextPrinter::set_text_window(int top, int bottom) {
+    expects(1 <= top && top <= bottom && bottom <= rows,
+            "a text window of rows top to bottom within 1 to 30");
     top_ = top;
     bottom_ = bottom;
     move_cursor(top, 1);

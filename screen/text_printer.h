@@ -18,7 +18,8 @@ public:
     void set_colors(int foreground, int background);
     // Fills the page with the background colour; the cursor goes to 1,1.
     void clear(Page& page);
-    // Limits line breaks and scrolling to rows top..bottom; the cursor goes to top.
+    // Limits line breaks and scrolling to rows top..bottom; the cursor goes to
+    // top. Rows out of the page, or a top below the bottom, are a fault.
     void set_text_window(int top, int bottom);
 
     void print(Page& page, std::string_view text);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "adventure/command_input.h"
+#include "screen/clock_rules.h"
 #include "tests/game_run.h"
 
 namespace adventure_test {
@@ -64,6 +65,29 @@ TEST(CommandInput, TimeRunsOutWhileTyping) {
     EXPECT_EQ(game.runtime().exit_code(), 0);
 }
 
+TEST(CommandInput, TimeIsUpWhenTheReadingMeetsTheDeadlineExactly) {
+    GameRun game;
+    auto& runtime = game.runtime();
+    // The prologue left at a whole second, so that the deadline is a reading
+    // at a tenth of a second too: exactly 86400 s later.
+    runtime.jump_clock(1010 - runtime.now());
+    game.pass_prologue();
+    const double deadline = 1010 + 86400;
+    auto reading_after_jump_to = [&](double seconds) {
+        runtime.jump_clock(seconds - runtime.now());
+        return screen::round_to_resolution(runtime.now(), 0.1);
+    };
+
+    // The input, late for its pass, runs one pass at once at each reading.
+    EXPECT_NEAR(reading_after_jump_to(deadline - 0.1), deadline - 0.1, 1e-6);  // a tick short
+    EXPECT_EQ(game.frame_rows()[1], "                                [     0: 0  ]");
+    ASSERT_EQ(reading_after_jump_to(deadline), deadline);
+    const auto rows = game.frame_rows();
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 2, rows.begin() + 5), time_up_rows_3_to_5);
+    game.runtime().run_for(pass);  // the tick that shows "Press any key to continue"
+    expect_time_up_screen(game);
+}
+
 TEST(CommandInput, TimeSpentOnAPageEndsTheGameInTheFirstPassAfterIt) {
     GameRun game(1);
     game.command("i");
@@ -107,6 +131,15 @@ TEST(CommandInput, EchoKeepsLettersAndSpacesInCapitalsAndBackspaceTakesOneBack) 
     runtime.type("\b\b\b\b\b");
     game.run_passes(20);
     EXPECT_EQ(game.frame_rows()[24], ">");
+}
+
+TEST(CommandInput, KeysBetweenAndBesideTheTwoLetterRangesAreIgnored) {
+    for (char key : std::string("@[\\]^_`{")) {
+        GameRun game(1);
+        game.runtime().type(std::string("a") + key + "b");
+        game.run_passes(8);
+        EXPECT_EQ(game.frame_rows()[24], "> AB") << "key " << key;
+    }
 }
 
 TEST(CommandInput, EchoOf78LettersStaysOnThePromptRowAnd79MoveToTheNext) {

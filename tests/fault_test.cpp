@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "adventure/game.h"
 #include "adventure/movement.h"
 #include "adventure/room_description.h"
 #include "adventure/word_wrap.h"
+#include "screen/clock_rules.h"
 #include "screen/headless.h"
+#include "screen/text_printer.h"
 #include "tests/game_run.h"
 
 namespace adventure_test {
@@ -53,6 +58,40 @@ TEST(FaultDeathTest, ScreenPagesCursorAndColoursOutOfRange) {
     screen.move_cursor(30, 80);
     screen.copy_page(1, 0);
     screen.set_colors(0, 15);
+}
+
+TEST(FaultDeathTest, PaceClockResolutionAndTextWindowOutOfRange) {
+    screen::ManualSystem system;
+    screen::Screen screen{system};
+    screen::TextPrinter printer;
+    const char* pace = "a pace of at least one pass a second";
+    const char* resolution = "a finite clock resolution above 0";
+    const char* text_window = "a text window of rows top to bottom within 1 to 30";
+    const double infinity = std::numeric_limits<double>::infinity();
+    expect_faults({
+        {"a first pace of 0", [&] { screen.limit_rate(0); }, pace},
+        {"a later pace of 0",
+         [&] {
+             screen.limit_rate(30);
+             screen.limit_rate(0);
+         },
+         pace},
+        {"a pace of -30", [&] { screen.limit_rate(-30); }, pace},
+        {"resolution 0", [] { screen::round_to_resolution(1000, 0); }, resolution},
+        {"resolution -0.1", [] { screen::round_to_resolution(1000, -0.1); }, resolution},
+        {"resolution infinity", [&] { screen::round_to_resolution(1000, infinity); }, resolution},
+        {"resolution NaN", [] { screen::round_to_resolution(1000, std::nan("")); }, resolution},
+        {"a clock reading at resolution 0", [&] { screen.clock_reading(0); }, resolution},
+        {"text window from row 0", [&] { printer.set_text_window(0, 29); }, text_window},
+        {"text window to row 31", [&] { printer.set_text_window(1, 31); }, text_window},
+        {"text window upside down", [&] { printer.set_text_window(20, 19); }, text_window},
+    });
+    // The edges are in range.
+    screen::RatePacer pacer;
+    pacer.next_pass(1000, 1);
+    EXPECT_EQ(pacer.next_pass(1000.5, 1), 1001);
+    EXPECT_EQ(screen::round_to_resolution(1000.5, 1e-6), 1000.5);
+    for (auto [top, bottom] : {std::pair{1, 1}, {30, 30}, {1, 30}}) printer.set_text_window(top, bottom);
 }
 
 TEST(FaultDeathTest, RoomNumbersOutsideTheMap) {
