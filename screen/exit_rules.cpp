@@ -1,6 +1,5 @@
 #include "screen/exit_rules.h"
 
-#include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,7 +15,10 @@ void exit_at_once(int status, void*) {
     _exit(status);
 }
 
+bool (*recovered_by_window)(const XErrorEvent&) = nullptr;
+
 int on_x_error(Display* display, XErrorEvent* error) {
+    if (recovered_by_window(*error)) return 0;
     char text[160];
     XGetErrorText(display, error->error_code, text, sizeof text);
     char message[240];
@@ -28,7 +30,8 @@ int on_display_lost(Display*) { fail("lost the connection to the display"); }
 
 }  // namespace
 
-void catch_x_errors() {
+void catch_x_errors(bool (*recovers)(const XErrorEvent& error)) {
+    recovered_by_window = recovers;
     // Xlib's own handlers would call exit(), which freeglut's clean-up would
     // then turn into a close and code 0.
     XSetErrorHandler(on_x_error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <X11/Xlib.h>
+
 #include <string_view>
 
 namespace screen {
@@ -7,8 +9,9 @@ namespace screen {
 // How the process ends when the window's side fails. Window thread only.
 
 // From here on an X error or the display lost ends the process with code 1
-// and one line on standard error. Set before the first call to X.
-void catch_x_errors();
+// and one line on standard error, but for an X error that `recovers` claims
+// as one the window recovers from. Set before the first call to X.
+void catch_x_errors(bool (*recovers)(const XErrorEvent& error));
 
 // From here on an exit() from any thread, a library's included, ends the
 // process at once with its own code. Clean-ups registered before run no

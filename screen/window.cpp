@@ -29,6 +29,7 @@
 #include "screen/exit_rules.h"
 #include "screen/glyphs.h"
 #include "screen/key_connection.h"
+#include "screen/partial_copies.h"
 #include "screen/picture_layout.h"
 #include "screen/program_name.h"
 #include "screen/render.h"
@@ -58,6 +59,7 @@ int window_height = pixel_height;
 WindowRect picture = picture_in_window(pixel_width, pixel_height);  // where the window shows the frame
 std::optional<double> redraw_at;                                    // the second drawing after a resize
 std::optional<double> tick_due;  // when automatic display's next tick may come
+PartialCopies partial_copies;
 
 // The texture, over the viewport: the picture's place in the window.
 void draw_frame() {
@@ -81,19 +83,6 @@ void on_display() {
 // A rectangle's lowest row, counted from the window's bottom as GL counts.
 int gl_bottom(const WindowRect& rect) { return window_height - rect.top - rect.height; }
 
-// Whether the window still has the size of the last reshape. Mesa copies a
-// part of the back buffer with the window's size as the server has it: in
-// the moment between a resize (Alt+Enter's, or a window manager's) and its
-// reshape the two differ, and the copy fails with an X error.
-bool size_is_current() {
-    Window root;
-    int x, y;
-    unsigned width, height, border, depth;
-    return XGetGeometry(glXGetCurrentDisplay(), glXGetCurrentDrawable(), &root, &x, &y, &width, &height,
-                        &border, &depth) &&
-           static_cast<int>(width) == window_width && static_cast<int>(height) == window_height;
-}
-
 // Puts a changed frame into the texture and onto the window. Only the band
 // of rows that changed is drawn into pixels and uploaded and, where the GL
 // can copy part of the back buffer to the window, drawn and copied: a
@@ -108,7 +97,7 @@ void show_frame(const Page& frame) {
     glBindTexture(GL_TEXTURE_2D, frame_texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixel_width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data());
-    if (!GLXEW_MESA_copy_sub_buffer || redraw_at || !size_is_current()) {
+    if (!GLXEW_MESA_copy_sub_buffer || redraw_at) {
         glutPostRedisplay();
         return;
     }
@@ -118,8 +107,18 @@ void show_frame(const Page& frame) {
     glScissor(shown.left, y, shown.width, shown.height);
     draw_frame();
     glDisable(GL_SCISSOR_TEST);
-    glXCopySubBufferMESA(glXGetCurrentDisplay(), glXGetCurrentDrawable(), shown.left, y, shown.width,
-                         shown.height);
+    Display* display = glXGetCurrentDisplay();
+    partial_copies.forget_before(LastKnownRequestProcessed(display));
+    partial_copies.begin(NextRequest(display));
+    glXCopySubBufferMESA(display, glXGetCurrentDrawable(), shown.left, y, shown.width, shown.height);
+    partial_copies.end(NextRequest(display));
+}
+
+// Mesa copies a part of the back buffer with the window's size as the server
+// has it: in the moment between a resize (Alt+Enter's, or a window manager's)
+// and its reshape the two may differ, and the copy fails with an X error.
+bool recover_from_partial_copy(const XErrorEvent& error) {
+    return error.display == glXGetCurrentDisplay() && partial_copies.claim_error(error.serial);
 }
 
 // Full screen, or a window resized to any shape, shows the picture in its
@@ -154,6 +153,7 @@ void serve_screen() {
         redraw_at.reset();
         glutPostRedisplay();
     }
+    if (partial_copies.take_failure()) glutPostRedisplay();
 }
 
 // When the window must look again if nothing wakes it first: for a tick, or
@@ -186,7 +186,7 @@ void sleep_until_needed(Display* glut, const KeyConnection& keys, int wakeup, st
         serve_screen();
         glutMainLoopEvent();
         // XPending also sends what is still buffered to the server.
-        if (keys.pending() || XPending(glut) > 0) continue;
+        if (keys.pending() || XPending(glut) > 0 || partial_copies.failed()) continue;
         sleep_until_needed(glut, keys, wakeup, next_look());
     }
 }
@@ -207,7 +207,7 @@ void run_in_window(void (*program)(Screen&)) {
     the_system = &system;
     the_screen = &window_side;
 
-    catch_x_errors();
+    catch_x_errors(recover_from_partial_copy);
     glutInitErrorFunc(on_freeglut_error);
     // The game has no command line: freeglut sees none.
     int glut_argc = 1;

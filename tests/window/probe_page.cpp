@@ -38,4 +38,11 @@ void show_key_count(screen::Screen& screen, int count) {
     screen.print_text(text);
 }
 
+void show_busy_mark(screen::Screen& screen, int phase) {
+    constexpr const char* marks[] = {"busy: |", "busy: -", "busy: done"};
+    screen.set_colors(10, 0);
+    screen.move_cursor(20, 1);
+    screen.print_text(std::string(marks[phase]) + "    ");
+}
+
 }  // namespace window_test

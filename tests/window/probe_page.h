@@ -15,4 +15,9 @@ void draw_probe_page(screen::Screen& screen);
 // a change of rows in the middle of the page can be seen.
 void show_key_count(screen::Screen& screen, int count);
 
+// The busy probe's mark on row 20: until the first key it changes every pass
+// between phases 0 and 1, so that the window copies a changed band again and
+// again; then it stays at phase 2.
+void show_busy_mark(screen::Screen& screen, int phase);
+
 }  // namespace window_test

@@ -4,6 +4,8 @@
 // shows the count of events logged.
 //   window_probe [exit code]: with an exit code, the probe calls exit() with
 //   it at the first key, as a failure deep in a library would.
+//   window_probe busy: the probe changes a row of its page every pass until
+//   the first key.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +17,13 @@
 namespace {
 
 int exit_code_at_first_key = -1;
+bool busy_until_first_key = false;
 
 void log_keys(screen::Screen& screen) {
     window_test::draw_probe_page(screen);
     int events_logged = 0;
-    for (;;) {
+    for (int pass = 0;; ++pass) {
+        if (busy_until_first_key) window_test::show_busy_mark(screen, events_logged > 0 ? 2 : pass % 2);
         const int events_before = events_logged;
         while (int code = screen.read_key_event()) {
             if (exit_code_at_first_key >= 0) std::exit(exit_code_at_first_key);
@@ -40,6 +44,11 @@ void log_keys(screen::Screen& screen) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) exit_code_at_first_key = std::stoi(argv[1]);
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "busy") {
+        busy_until_first_key = true;
+    } else if (!mode.empty()) {
+        exit_code_at_first_key = std::stoi(mode);
+    }
     screen::run_in_window(log_keys);
 }

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -53,10 +55,12 @@ struct Picture {
 };
 
 // The frame that the runtime shows for the probe's page with the given count
-// of key events, drawn by its own renderer.
-Picture probe_picture(int key_events) {
-    screen::HeadlessRuntime runtime([key_events](screen::Screen& screen) {
+// of key events, and the busy probe's mark in the given phase, drawn by its
+// own renderer.
+Picture probe_picture(int key_events, std::optional<int> busy_phase = std::nullopt) {
+    screen::HeadlessRuntime runtime([key_events, busy_phase](screen::Screen& screen) {
         draw_probe_page(screen);
+        if (busy_phase) show_busy_mark(screen, *busy_phase);
         show_key_count(screen, key_events);
         screen.wait_char();
     });
@@ -131,9 +135,12 @@ struct KeyLog {
     std::vector<std::string> entries;
 };
 
-// The probe in its window on an Xvfb of the test's own.
-class ProbeWindow : public testing::Test {
+// The probe in its window on an Xvfb of the test's own, started by
+// `command`.
+class ProbeWindowRun : public testing::Test {
 protected:
+    explicit ProbeWindowRun(const std::vector<std::string>& command) : probe(command, xvfb.display()) {}
+
     // Sends keys with xdotool (its key commands, e.g. "keydown", "shift"),
     // then a "z" to mark their end, and returns what the probe logged up to
     // that mark. The mark's press, release and entry are left out.
@@ -173,16 +180,26 @@ protected:
     // If that does not come in time, tells how many pixels differ and saves
     // the screenshot and the picture.
     void expect_window_shows(const Picture& picture, const Placement& placement) {
+        expect_window_shows(std::vector{picture}, placement);
+    }
+    // The same, for any one of the pictures.
+    void expect_window_shows(const std::vector<Picture>& pictures, const Placement& placement) {
         X11Connection::Image shot;
-        std::optional<int> differing;
+        int differing = -1;  // -1: the window has another size
         bool same = poll_for([&] {
             shot = x11.screenshot(window);
             const bool sized = !shot.rgba.empty() && shot.window_width == placement.window_width &&
                                shot.window_height == placement.window_height;
-            differing = sized ? std::optional(differing_pixels(shot, picture, placement)) : std::nullopt;
+            differing = -1;
+            for (const Picture& picture : pictures) {
+                if (!sized) break;
+                const int differ = differing_pixels(shot, picture, placement);
+                if (differing < 0 || differ < differing) differing = differ;
+            }
             return differing == 0;
         });
         if (same) return;
+        const Picture& picture = pictures.front();
 
         save_ppm("probe_window_shown.ppm", shot.width, shot.height, shot.rgba);
         save_ppm("probe_window_expected.ppm", picture.width, picture.height, picture.rgba);
@@ -192,7 +209,7 @@ protected:
                       << shot.window_height << " that should be " << placement.window_width << " by "
                       << placement.window_height << " with the picture " << place.width << " by "
                       << place.height << " at " << place.left << ", " << place.top << "; "
-                      << (differing ? std::to_string(*differing) : "all") << " pixels differ; see"
+                      << (differing >= 0 ? std::to_string(differing) : "all") << " pixels differ; see"
                       << " probe_window_shown.ppm and the picture, probe_window_expected.ppm, in "
                       << std::filesystem::current_path();
     }
@@ -207,12 +224,17 @@ protected:
 
     XvfbServer xvfb{wide_screen};
     X11Connection x11{xvfb.display()};
-    ChildProcess probe{{WINDOW_PROBE}, xvfb.display()};
+    ChildProcess probe;
     Window window = [this] {
         auto found = poll_for([this] { return x11.find_window(probe_title); });
         if (!found) throw std::runtime_error("the probe's window did not appear");
         return *found;
     }();
+};
+
+class ProbeWindow : public ProbeWindowRun {
+protected:
+    ProbeWindow() : ProbeWindowRun({WINDOW_PROBE}) {}
 };
 
 TEST_F(ProbeWindow, ShowsThePagePixelForPixelAsTheRuntimeDrawsIt) {
@@ -343,6 +365,35 @@ TEST_F(ProbeWindow, AltEnterReachesNeitherQueue) {
     EXPECT_EQ(log.entries, (std::vector<std::string>{"0d"})) << "Enter alone afterwards";
 }
 
+// The command that runs the probe with one kind of its X requests failing.
+std::vector<std::string> failing_probe(const char* failing, std::vector<std::string> arguments = {}) {
+    std::vector<std::string> command{"env", std::string("LD_PRELOAD=") + X_ERROR_INJECTOR,
+                                     std::string("ASHGRAVE_TEST_FAILING=") + failing, WINDOW_PROBE};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+// The busy probe changes a row every pass, and every copy of that band alone
+// fails with an X error and copies nothing, as when the window was resized
+// between the frame's drawing and its copy.
+class ProbeWindowFailingCopies : public ProbeWindowRun {
+protected:
+    ProbeWindowFailingCopies() : ProbeWindowRun(failing_probe("copy", {"busy"})) {}
+};
+
+// The whole window is drawn instead, and the program goes on: the changes
+// reach the screen, in its own size and in full screen, and keys still count.
+TEST_F(ProbeWindowFailingCopies, TheWholeWindowIsDrawnInsteadAndTheProgramGoesOn) {
+    const Placement full_screen{wide_screen.width, wide_screen.height, {240, 0, 1440, 1080}};
+    x11.move_to_corner(window);
+    for (const Placement& placement : {window_as_opened, full_screen, window_as_opened}) {
+        x11.resize(window, placement.window_width, placement.window_height);
+        for (int phase : {0, 1, 0}) expect_window_shows(probe_picture(0, phase), placement);
+    }
+    type({"key", "a"});  // a and the end mark: four events, and the probe rests
+    expect_window_shows(probe_picture(4, 2), window_as_opened);
+}
+
 // A program that fails after its window exists ends with its own code,
 // though the window closes on the way out.
 TEST(ProbeWindowFailing, ExitAfterTheWindowExistsKeepsItsCode) {
@@ -357,6 +408,21 @@ TEST(ProbeWindowFailing, ExitAfterTheWindowExistsKeepsItsCode) {
                   0);
     }
     EXPECT_TRUE(exits_with(probe.wait_exit(patience), 3));
+}
+
+// Any other X error is a failure: one line, and code 1.
+TEST(ProbeWindowFailing, AnXErrorOutsideACopyEndsItWithOneLineAndCodeOne) {
+    XvfbServer xvfb;
+    const std::filesystem::path errors = testing::TempDir() + "probe_errors_" + std::to_string(getpid());
+    std::vector<std::string> command{"sh", "-c", "exec \"$@\" 2>\"$0\"", errors.string()};
+    for (const std::string& part : failing_probe("swap")) command.push_back(part);
+    ChildProcess probe{command, xvfb.display()};
+    EXPECT_TRUE(exits_with(probe.wait_exit(patience), 1));
+    std::ifstream file(errors);
+    const std::string said((std::istreambuf_iterator<char>(file)), {});
+    std::filesystem::remove(errors);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(said.starts_with("ashgrave: X error: BadWindow")) << said;
 }
 
 TEST_F(ProbeWindow, CloseRequestEndsTheProgramAtOnceWithCodeZero) {

@@ -137,7 +137,7 @@ void X11Connection::move_to_corner(Window window) {
 
 void X11Connection::resize(Window window, int width, int height) {
     XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    XFlush(display_);
+    XSync(display_, False);
 }
 
 X11Connection::Image X11Connection::screenshot(Window window) {

@@ -28,7 +28,7 @@ public:
     void move_to_corner(Window window);
 
     // Gives the window a new size, as a window manager would when the user
-    // drags its edge.
+    // drags its edge; done by the server on return.
     void resize(Window window, int width, int height);
 
     // What the screen shows of the window: the part of it that lies on the
