@@ -35,6 +35,7 @@
 #include "screen/render.h"
 #include "screen/steady_system.h"
 #include "screen/window_side.h"
+#include "screen/x11_window_class.h"
 
 namespace screen {
 namespace {
@@ -147,7 +148,10 @@ void serve_screen() {
         display_timing.ticked(now);
         tick_due.reset();
     }
-    if (auto title = the_screen->take_changed_title()) glutSetWindowTitle(title->c_str());
+    if (auto title = the_screen->take_changed_title()) {
+        glutSetWindowTitle(title->c_str());
+        glutSetIconTitle(title->c_str());  // the name of the window minimised
+    }
     if (auto frame = the_screen->take_changed_frame()) show_frame(*frame);
     if (redraw_at && now >= *redraw_at) {
         redraw_at.reset();
@@ -240,6 +244,8 @@ void run_in_window(void (*program)(Screen&)) {
     glutCreateWindow(window_side.take_changed_title().value_or("").c_str());
 
     if (glewInit() != GLEW_OK) fail("cannot load OpenGL");
+    // freeglut has mapped the window already, and names no class for it.
+    set_window_class(glXGetCurrentDisplay(), glXGetCurrentDrawable(), program_name);
     if (!glewIsSupported("GL_ARB_texture_non_power_of_two")) {
         fail("OpenGL cannot hold a 640 by 480 texture");
     }
