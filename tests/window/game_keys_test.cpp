@@ -98,50 +98,50 @@ TEST(KeysInTheWindow, CtrlSpaceIsASpaceAndLeavesNothingBehind) {
     EXPECT_TRUE(prompt_shows(game, "USE SWORD"));
 }
 
-// After a key is let go, the prompt stops changing at once; the repeats it
-// took while held were all typed by then. A second is far longer than the
-// game needs (a pass or two) and far shorter than a queue of repeats that
-// fell behind would take to drain.
-testing::AssertionResult settles_soon_after(GameWindow& game, steady_clock::time_point released) {
-    // The rows below the clock, which changes on its own.
-    auto below_clock = [&] {
-        ScreenRows rows = *game.wait_for([](const ScreenRows&) { return true; });
-        rows.erase(rows.begin(), rows.begin() + std::min<std::size_t>(2, rows.size()));
-        return rows;
-    };
-    ScreenRows settled = below_clock();
-    auto last_change = steady_clock::now();
-    while (steady_clock::now() - last_change < 1500ms) {
-        std::this_thread::sleep_for(20ms);
-        ScreenRows now = below_clock();
-        if (now != settled) {
-            settled = now;
-            last_change = steady_clock::now();
-        }
-    }
-    const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(last_change - released);
-    if (late > 1s) {
-        return testing::AssertionFailure()
-               << "the prompt still changed " << late.count() << " ms after the key was let go:\n"
-               << lines(settled);
-    }
-    return testing::AssertionSuccess();
+// Counts the presses of the key, repeats included, that X sends the game's
+// window until it sends the key's release; none if that does not come.
+std::optional<int> presses_until_release(GameWindow& game, const std::string& key,
+                                         X11Connection::KeyTally tally = {}) {
+    const bool released = poll_for(game_patience, 20ms, [&] {
+        game.x11().count_key_events(key, tally);
+        return tally.released;
+    });
+    if (!released) return std::nullopt;
+    return tally.presses;
 }
 
+// The game types one letter for each press that X sent its window while the
+// key was held, and nothing after the release: a key typed afterwards stands
+// right after them. The test counts those presses itself, as the repeats
+// come as fast as a busy X server makes them.
 TEST(KeysInTheWindow, AHeldKeyTypesWhileHeldAndStopsWhenLetGo) {
     GameWindow game;
     ASSERT_TRUE(reach_prompt(game));
+    game.x11().watch_keys(game.window());
     game.xdotool({"keydown", "a", "sleep", "4", "keyup", "a"});
-    const auto released = steady_clock::now();
-    EXPECT_TRUE(settles_soon_after(game, released));
-    const std::string typed = typed_text(game.last_seen()).value_or("");
-    EXPECT_GE(typed.size(), 20u) << "the key repeats while held:\n" << lines(game.last_seen());
-    EXPECT_EQ(typed.find_first_not_of('A'), std::string::npos) << typed;
+    const std::optional<int> presses = presses_until_release(game, "a");
+    ASSERT_TRUE(presses) << "X never sent the key's release";
+    EXPECT_GE(*presses, 20) << "the key repeats while held";
+    const std::string letters(*presses, 'A');
+    ASSERT_TRUE(prompt_shows(game, letters));
+    game.type("b");
+    ASSERT_TRUE(prompt_shows(game, letters + "B")) << "the game typed more after the key was let go";
 
-    // Backspace held as long takes them all away.
-    game.xdotool({"keydown", "BackSpace", "sleep", "4", "keyup", "BackSpace"});
-    EXPECT_TRUE(settles_soon_after(game, steady_clock::now()));
-    EXPECT_TRUE(prompt_shows(game, "", 0ms));
+    // Backspace held until it has gone on past the start of the line takes
+    // all of it away, and nothing after the release.
+    const int line_length = *presses + 1;
+    game.xdotool({"keydown", "BackSpace"});
+    X11Connection::KeyTally backspaces;
+    const bool past_the_start = poll_for(game_patience, 20ms, [&] {
+        game.x11().count_key_events("BackSpace", backspaces);
+        return backspaces.presses >= line_length + 5;
+    });
+    game.xdotool({"keyup", "BackSpace"});
+    ASSERT_TRUE(past_the_start) << "Backspace repeated " << backspaces.presses << " times";
+    ASSERT_TRUE(presses_until_release(game, "BackSpace", backspaces)) << "X never sent Backspace's release";
+    EXPECT_TRUE(prompt_shows(game, ""));
+    game.type("b");
+    EXPECT_TRUE(prompt_shows(game, "B")) << "the game took more away after Backspace was let go";
 }
 
 TEST(KeysInTheWindow, PauseHoldsTheGameUntilAKeyWhichIsSwallowed) {

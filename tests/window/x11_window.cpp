@@ -1,5 +1,6 @@
 #include "tests/window/x11_window.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
@@ -178,6 +179,25 @@ void X11Connection::request_close(Window window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, window, False, NoEventMask, &event);
     XFlush(display_);
+}
+
+void X11Connection::watch_keys(Window window) {
+    Bool detectable = False;
+    XkbSetDetectableAutoRepeat(display_, True, &detectable);
+    if (!detectable) throw std::runtime_error("the display cannot tell held keys from pressed ones");
+    XSelectInput(display_, window, KeyPressMask | KeyReleaseMask);
+    // Watching from here on: keys sent after this return are seen.
+    XSync(display_, False);
+}
+
+void X11Connection::count_key_events(const std::string& key_name, KeyTally& tally) {
+    const KeyCode key = XKeysymToKeycode(display_, XStringToKeysym(key_name.c_str()));
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == KeyPress && event.xkey.keycode == key) ++tally.presses;
+        if (event.type == KeyRelease && event.xkey.keycode == key) tally.released = true;
+    }
 }
 
 }  // namespace window_test

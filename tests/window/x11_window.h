@@ -10,7 +10,8 @@
 
 namespace window_test {
 
-// A connection to an X display, for looking at and closing windows on it.
+// A connection to an X display, for looking at and closing windows on it
+// and for watching their keys.
 // Errors about windows that went away are ignored: the calls below then
 // find nothing.
 class X11Connection {
@@ -51,6 +52,21 @@ public:
 
     // What a window manager sends when the user closes the window.
     void request_close(Window window);
+
+    // The key events that X sends the window, as the window's own program
+    // gets them: X gives them to every client that selects them. With Xkb's
+    // detectable auto-repeat a held key comes as presses only, its repeats
+    // included, then one release.
+    void watch_keys(Window window);
+    // One key's presses and whether it was let go.
+    struct KeyTally {
+        int presses = 0;
+        bool released = false;
+    };
+    // Adds to `tally` the presses and the release of the key that X names
+    // `key_name` ("a", "BackSpace") among the key events that came since the
+    // last look; drops the other keys'.
+    void count_key_events(const std::string& key_name, KeyTally& tally);
 
 private:
     std::optional<Window> find_below(Window parent, const std::string& title);
