@@ -226,6 +226,17 @@ TEST(KeysInTheWindow, KeypadFiveAndTheWindowsKeyLeaveAPage) {
     }
 }
 
+// As a desktop lists the window, and names it minimised.
+TEST(GameProcess, NamesItsWindowForTheDesktop) {
+    GameWindow game;
+    ASSERT_TRUE(game.wait_for(shows_prologue));
+    EXPECT_TRUE(
+        poll_for(game_patience, 20ms, [&] { return game.x11().icon_name(game.window()) == game_title; }))
+        << "icon name: \"" << game.x11().icon_name(game.window()) << "\"";
+    EXPECT_EQ(game.x11().window_class(game.window()),
+              std::make_pair(std::string("ashgrave"), std::string("Ashgrave")));
+}
+
 TEST(GameProcess, IgnoresItsCommandLine) {
     // freeglut would look for a display that is not there, and stop at a
     // "-geometry" without its value.
@@ -307,6 +318,9 @@ TEST(GameProcess, WritesNoFileAndReachesNothingButTheDisplay) {
         ASSERT_TRUE(game.wait_for(shows_prologue));
         game.key("space");
         game.key("space");
+        // The clock shows once the command input has dropped the keys that
+        // came before it.
+        ASSERT_TRUE(game.wait_for([](const ScreenRows& rows) { return clock_shown(rows[1]).has_value(); }));
         game.type("quit");
         ASSERT_TRUE(prompt_shows(game, "QUIT"));
         game.key("Return");

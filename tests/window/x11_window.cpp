@@ -181,6 +181,23 @@ void X11Connection::request_close(Window window) {
     XFlush(display_);
 }
 
+std::string X11Connection::icon_name(Window window) {
+    char* name = nullptr;
+    std::string found;
+    if (XGetIconName(display_, window, &name) && name) found = name;
+    if (name) XFree(name);
+    return found;
+}
+
+std::pair<std::string, std::string> X11Connection::window_class(Window window) {
+    XClassHint hint{};
+    std::pair<std::string, std::string> found;
+    if (XGetClassHint(display_, window, &hint)) found = {hint.res_name, hint.res_class};
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    return found;
+}
+
 void X11Connection::watch_keys(Window window) {
     Bool detectable = False;
     XkbSetDetectableAutoRepeat(display_, True, &detectable);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace window_test {
@@ -52,6 +53,12 @@ public:
 
     // What a window manager sends when the user closes the window.
     void request_close(Window window);
+
+    // The names a desktop knows the window by, when it is minimised
+    // (WM_ICON_NAME) and in its lists (WM_CLASS: program and class); empty
+    // where it has none.
+    std::string icon_name(Window window);
+    std::pair<std::string, std::string> window_class(Window window);
 
     // The key events that X sends the window, as the window's own program
     // gets them: X gives them to every client that selects them. With Xkb's
