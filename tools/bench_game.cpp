@@ -4,11 +4,14 @@
 // echoes it in the command input.
 //
 // A start is timed from the fork of the game's process, the display already
-// running as a desktop's would be, to the first read of the window that finds
-// the prologue whole: it takes in the loading of the program and its
-// libraries (Mesa's the greatest), the window's making, the drawing of the
-// first frame (Mesa compiles its shaders then, every start) and its way to
-// the screen. Each figure is given as its least, median and most.
+// running as a desktop's would be, to the start of the first read of the
+// window that finds the prologue whole: it takes in the loading of the
+// program and its libraries (Mesa's the greatest), the window's making, the
+// drawing of the first frame (Mesa compiles its shaders then, every start)
+// and its way to the screen. The game's own time on a core and its time
+// waiting for one go with it: the two make up nearly all of a start, and a
+// start that waited for a core is a figure of a busy machine. Each figure is
+// given as its least, median and most.
 //   bench_game [seconds of key presses, default 10]
 
 #include <fcntl.h>
@@ -79,15 +82,23 @@ double status_megabytes(pid_t pid, const std::string& name) {
     throw std::runtime_error("no " + name + " for the game");
 }
 
-// The time on a core that all threads of the process have taken so far, in
-// ms: the scheduler's count.
-double cpu_milliseconds(pid_t pid) {
-    double total = 0;
+// The scheduler's count for all threads of the process so far, in ms: the
+// time they ran on a core, and the time they were ready to run but waited
+// for one, which a quiet machine keeps near nothing.
+struct CoreTimes {
+    double running = 0;
+    double waiting = 0;
+};
+
+CoreTimes core_times(pid_t pid) {
+    CoreTimes total;
     for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
         std::ifstream schedstat(task.path() / "schedstat");
-        unsigned long long nanoseconds = 0;
-        if (!(schedstat >> nanoseconds)) throw std::runtime_error("cannot read " + task.path().string());
-        total += nanoseconds / 1e6;
+        unsigned long long running = 0, waiting = 0;
+        if (!(schedstat >> running >> waiting))
+            throw std::runtime_error("cannot read " + task.path().string());
+        total.running += running / 1e6;
+        total.waiting += waiting / 1e6;
     }
     return total;
 }
@@ -139,7 +150,8 @@ void print_spread(const char* what, const std::vector<double>& values, const cha
 struct Starts {
     std::vector<double> window;    // ms to the window on the screen
     std::vector<double> prologue;  // ms to the prologue on the screen
-    std::vector<double> cpu;       // ms on a core the game took till then
+    std::vector<double> running;   // ms the game ran on a core till then
+    std::vector<double> waiting;   // ms it waited for a core meanwhile
     std::vector<double> memory;    // resident MB at the prologue
 };
 
@@ -150,7 +162,9 @@ Starts time_starts() {
         measured.window.push_back(milliseconds(Clock::now() - game.started()));
         measured.prologue.push_back(
             milliseconds(read_until(game, "the prologue", prologue_shown) - game.started()));
-        measured.cpu.push_back(cpu_milliseconds(game.pid()));
+        const CoreTimes core = core_times(game.pid());
+        measured.running.push_back(core.running);
+        measured.waiting.push_back(core.waiting);
         measured.memory.push_back(status_megabytes(game.pid(), "VmRSS"));
     }
     return measured;
@@ -161,7 +175,8 @@ void print_starts(const Starts& measured) {
     std::printf("  %-44s %7s %7s %7s\n", "", "least", "median", "most");
     print_spread("to its window on the screen", measured.window, "ms");
     print_spread("to the prologue on the screen", measured.prologue, "ms");
-    print_spread("the game's time on a core till then", measured.cpu, "ms");
+    print_spread("the game's time on a core till then", measured.running, "ms");
+    print_spread("its time waiting for a core meanwhile", measured.waiting, "ms");
     print_spread("its resident memory then", measured.memory, "MB");
     std::printf("  to the prologue, start by start:");
     for (double time : measured.prologue) std::printf(" %.1f", time);
