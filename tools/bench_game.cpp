@@ -2,6 +2,16 @@
 // its own: the time from the program's start to the prologue on the screen,
 // its resident memory, and the time from a key press to the frame that
 // echoes it in the command input.
+//
+// A start is timed from the fork of the game's process, the display already
+// running as a desktop's would be, to the start of the first read of the
+// window that finds the prologue whole: it takes in the loading of the
+// program and its libraries (Mesa's the greatest), the window's making, the
+// drawing of the first frame (Mesa compiles its shaders then, every start)
+// and its way to the screen. The game's own time on a core and its time
+// waiting for one go with it: the two make up nearly all of a start, and a
+// start that waited for a core is a figure of a busy machine. Each figure is
+// given as its least, median and most.
 //   bench_game [seconds of key presses, default 10]
 
 #include <fcntl.h>
@@ -11,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -21,6 +32,7 @@
 #include "screen/glyphs.h"
 #include "tests/window/child_process.h"
 #include "tests/window/game_window.h"
+#include "tools/bench_machine.h"
 
 namespace {
 
@@ -45,31 +57,50 @@ bool prologue_shown(const ScreenRows& rows) {
 int reads = 0;
 Clock::duration reading{};
 
-// Reads the window as fast as it can be read until `shows` holds.
-ScreenRows read_until(GameWindow& game, const char* what, const auto& shows) {
+// Reads the window as fast as it can be read until `shows` holds; gives when
+// the read that found it began. What it found was shown by then, or while
+// the server took the picture a moment later; not before the read ahead of
+// it began.
+Clock::time_point read_until(GameWindow& game, const char* what, const auto& shows) {
     const auto deadline = Clock::now() + window_test::game_patience;
     for (;;) {
         const auto before = Clock::now();
         ScreenRows rows = game.rows();
         reading += Clock::now() - before;
         ++reads;
-        if (!rows.empty() && shows(rows)) return rows;
+        if (!rows.empty() && shows(rows)) return before;
         if (Clock::now() >= deadline) throw std::runtime_error(std::string("timed out waiting for ") + what);
     }
 }
 
-// VmRSS and VmHWM of the process, in kB.
-std::string memory(pid_t pid) {
+// A value from the process's status file, such as VmRSS, in MB.
+double status_megabytes(pid_t pid, const std::string& name) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string result;
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:") || line.starts_with("VmHWM:")) {
-            line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
-            if (!result.empty()) result += ", ";
-            result += line;
-        }
+        if (line.starts_with(name + ":")) return std::stod(line.substr(name.size() + 1)) / 1024;
     }
-    return result;
+    throw std::runtime_error("no " + name + " for the game");
+}
+
+// The scheduler's count for all threads of the process so far, in ms: the
+// time they ran on a core, and the time they were ready to run but waited
+// for one, which a quiet machine keeps near nothing.
+struct CoreTimes {
+    double running = 0;
+    double waiting = 0;
+};
+
+CoreTimes core_times(pid_t pid) {
+    CoreTimes total;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        unsigned long long running = 0, waiting = 0;
+        if (!(schedstat >> running >> waiting))
+            throw std::runtime_error("cannot read " + task.path().string());
+        total.running += running / 1e6;
+        total.waiting += waiting / 1e6;
+    }
+    return total;
 }
 
 // One xdotool that takes its commands line by line, so that a key is sent
@@ -101,25 +132,65 @@ private:
 };
 
 struct Spread {
-    double median, percentile_95, worst;
+    double least, median, percentile_95, most;
 };
 
 Spread spread(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values[(values.size() * 95 + 99) / 100 - 1], values.back()};
+    return {values.front(), values[values.size() / 2], values[(values.size() * 95 + 99) / 100 - 1],
+            values.back()};
+}
+
+void print_spread(const char* what, const std::vector<double>& values, const char* unit) {
+    const Spread figures = spread(values);
+    std::printf("  %-44s %7.1f %7.1f %7.1f %s\n", what, figures.least, figures.median, figures.most, unit);
+}
+
+// The figures of the starts, each in its own list, in the order of the starts.
+struct Starts {
+    std::vector<double> window;    // ms to the window on the screen
+    std::vector<double> prologue;  // ms to the prologue on the screen
+    std::vector<double> running;   // ms the game ran on a core till then
+    std::vector<double> waiting;   // ms it waited for a core meanwhile
+    std::vector<double> memory;    // resident MB at the prologue
+};
+
+Starts time_starts() {
+    Starts measured;
+    for (int start = 0; start < starts; ++start) {
+        GameWindow game;
+        measured.window.push_back(milliseconds(Clock::now() - game.started()));
+        measured.prologue.push_back(
+            milliseconds(read_until(game, "the prologue", prologue_shown) - game.started()));
+        const CoreTimes core = core_times(game.pid());
+        measured.running.push_back(core.running);
+        measured.waiting.push_back(core.waiting);
+        measured.memory.push_back(status_megabytes(game.pid(), "VmRSS"));
+    }
+    return measured;
+}
+
+void print_starts(const Starts& measured) {
+    std::printf("%d starts, each timed from the fork of the game's process (Xvfb already runs):\n", starts);
+    std::printf("  %-44s %7s %7s %7s\n", "", "least", "median", "most");
+    print_spread("to its window on the screen", measured.window, "ms");
+    print_spread("to the prologue on the screen", measured.prologue, "ms");
+    print_spread("the game's time on a core till then", measured.running, "ms");
+    print_spread("its time waiting for a core meanwhile", measured.waiting, "ms");
+    print_spread("its resident memory then", measured.memory, "MB");
+    std::printf("  to the prologue, start by start:");
+    for (double time : measured.prologue) std::printf(" %.1f", time);
+    std::printf(
+        " ms\n  (the first start may find Mesa's libraries not yet in memory; the window is\n"
+        "   looked for every 5 ms, and one read of the whole window as text takes %.1f ms)\n",
+        milliseconds(reading) / reads);
 }
 
 void run(double key_seconds) {
-    std::vector<double> start_times;
-    for (int start = 0; start < starts; ++start) {
-        GameWindow game;
-        read_until(game, "the prologue", prologue_shown);
-        start_times.push_back(milliseconds(Clock::now() - game.started()));
-    }
+    const Starts measured = time_starts();
 
     GameWindow game;
     read_until(game, "the prologue", prologue_shown);
-    const std::string memory_at_prologue = memory(game.pid());
     game.key("space");
     game.key("space");
     auto prompt_is = [](std::string text) {
@@ -168,22 +239,20 @@ void run(double key_seconds) {
     }
     if (game.rows()[prompt_row - 1] != ">") throw std::runtime_error("the prompt shows more than was typed");
 
-    const Spread start = spread(start_times);
     const Spread echo = spread(echo_times);
     std::printf("ashgrave in its 640x480 window under Xvfb\n");
-    std::printf("start to the prologue shown:  median %6.1f ms, worst %6.1f ms over %d starts\n",
-                start.median, start.worst, starts);
+    std::printf("on %s; load average %s at the end\n", bench::machine().c_str(),
+                bench::load_average().c_str());
+    print_starts(measured);
     std::printf(
-        "key press to its echo:        median %6.1f ms, 95th percentile %6.1f ms, worst %6.1f ms"
-        " over %zu keys\n",
-        echo.median, echo.percentile_95, echo.worst, echo_times.size());
+        "key press to its echo, over %zu keys: least %.1f ms, median %.1f ms, 95th percentile %.1f ms,"
+        " most %.1f ms\n",
+        echo_times.size(), echo.least, echo.median, echo.percentile_95, echo.most);
     std::printf(
         "  (goals 53 and 68 ms: the echo comes one pass after the pass that takes the key,\n"
         "   so 50 and 65 ms is the floor)\n");
-    std::printf("(one read of the window as text takes %.1f ms, on average)\n",
-                milliseconds(reading) / reads);
-    std::printf("resident memory at the prologue:         %s\n", memory_at_prologue.c_str());
-    std::printf("resident memory after the keys:          %s\n", memory(game.pid()).c_str());
+    std::printf("resident memory after the keys: %.1f MB, at most %.1f MB\n",
+                status_megabytes(game.pid(), "VmRSS"), status_megabytes(game.pid(), "VmHWM"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "screen/screen.h"
 #include "screen/window_side.h"
 #include "screen/steady_system.h"
+#include "tools/bench_machine.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
         "command input, nothing pressed: %.3f passes/s over %.1f s (goal 30, within 1%%)%s; "
         "longest gap between passes %.1f ms\n",
         rate, span, std::abs(rate - 30) <= 0.3 ? "" : " OVER GOAL", 1000 * after.longest_gap);
+    std::printf("on %s; load average %s at the end\n", bench::machine().c_str(),
+                bench::load_average().c_str());
     // The game's thread is still in the input: leave without tearing down
     // what it uses.
     std::fflush(stdout);
