@@ -9,4 +9,4 @@ $sudo apt-get install -y -q --no-install-recommends \
   g++ cmake make libgtest-dev clang-format git \
   freeglut3-dev libglew-dev libgl1-mesa-dri libx11-dev \
   console-setup-linux gzip \
-  xvfb xauth xdotool x11-apps imagemagick strace
+  xvfb xauth xdotool x11-apps imagemagick strace openbox

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -139,7 +140,12 @@ struct KeyLog {
 // `command`.
 class ProbeWindowRun : public testing::Test {
 protected:
-    explicit ProbeWindowRun(const std::vector<std::string>& command) : probe(command, xvfb.display()) {}
+    // With a window manager, as on a desktop, or without, as under a bare X.
+    enum class Desktop { bare, managed };
+
+    explicit ProbeWindowRun(const std::vector<std::string>& command, Desktop desktop = Desktop::bare)
+        : window_manager(desktop == Desktop::managed ? start_window_manager() : nullptr),
+          probe(command, xvfb.display()) {}
 
     // Sends keys with xdotool (its key commands, e.g. "keydown", "shift"),
     // then a "z" to mark their end, and returns what the probe logged up to
@@ -214,6 +220,39 @@ protected:
                       << std::filesystem::current_path();
     }
 
+    // Rounds of Alt+Enter pressed quickly, then a key: after an odd number
+    // of presses in all the window fills the screen, after an even number it
+    // has its own size again.
+    void press_alt_enter_in_quick_rounds() {
+        const Placement full_screen{wide_screen.width, wide_screen.height, {240, 0, 1440, 1080}};
+        struct Round {
+            int presses;
+            const char* milliseconds_apart;
+        };
+        int presses_so_far = 0;
+        int key_events = 0;
+        for (auto [presses, apart] : {Round{4, "5"}, Round{3, "5"}, Round{2, "0"}, Round{5, "0"},
+                                      Round{1, "5"}, Round{6, "0"}, Round{4, "5"}, Round{3, "0"}}) {
+            SCOPED_TRACE(std::to_string(presses) + " presses " + apart + " ms apart after " +
+                         std::to_string(presses_so_far));
+            std::vector<std::string> keys{"keydown", "alt", "key", "--delay", apart};
+            keys.insert(keys.end(), presses, "Return");
+            keys.insert(keys.end(), {"keyup", "alt"});
+            type(keys);  // Alt twice and the end mark
+            presses_so_far += presses;
+            key_events += 4;
+            const bool full = presses_so_far % 2 == 1;
+            const Placement& placement = full ? full_screen : window_as_opened;
+            expect_window_shows(probe_picture(key_events), placement);
+            if (window_manager) {
+                EXPECT_EQ(x11.managed_full_screen(window), full) << "as the manager has it";
+            }
+            type({"key", "a"});
+            key_events += 4;
+            expect_window_shows(probe_picture(key_events), placement);
+        }
+    }
+
     void run_xdotool(std::vector<std::string> args) {
         args.insert(args.begin(), "xdotool");
         int status = run_to_end(args, xvfb.display());
@@ -222,8 +261,19 @@ protected:
         }
     }
 
+    // Openbox, which keeps windows full screen as desktops do; ready once it
+    // names itself on the screen.
+    std::unique_ptr<ChildProcess> start_window_manager() {
+        auto manager = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"}, xvfb.display());
+        if (!poll_for([this] { return x11.window_manager_runs(); })) {
+            throw std::runtime_error("the window manager did not start");
+        }
+        return manager;
+    }
+
     XvfbServer xvfb{wide_screen};
     X11Connection x11{xvfb.display()};
+    std::unique_ptr<ChildProcess> window_manager;
     ChildProcess probe;
     Window window = [this] {
         auto found = poll_for([this] { return x11.find_window(probe_title); });
@@ -235,6 +285,11 @@ protected:
 class ProbeWindow : public ProbeWindowRun {
 protected:
     ProbeWindow() : ProbeWindowRun({WINDOW_PROBE}) {}
+};
+
+class ProbeWindowManaged : public ProbeWindowRun {
+protected:
+    ProbeWindowManaged() : ProbeWindowRun({WINDOW_PROBE}, Desktop::managed) {}
 };
 
 TEST_F(ProbeWindow, ShowsThePagePixelForPixelAsTheRuntimeDrawsIt) {
@@ -267,31 +322,11 @@ TEST_F(ProbeWindow, AltEnterShowsThePictureInItsShapeCentredOnTheScreenAndBack) 
 
 // Presses 5 ms apart, and as fast as xdotool sends them, faster than the
 // window changes: each one toggles, and the game takes keys throughout.
-TEST_F(ProbeWindow, AltEnterPressedQuicklyTogglesOnEveryPress) {
-    const Placement full_screen{wide_screen.width, wide_screen.height, {240, 0, 1440, 1080}};
-    struct Round {
-        int presses;
-        const char* milliseconds_apart;
-    };
-    int presses_so_far = 0;
-    int key_events = 0;
-    for (auto [presses, apart] : {Round{4, "5"}, Round{3, "5"}, Round{2, "0"}, Round{5, "0"}, Round{1, "5"},
-                                  Round{6, "0"}, Round{4, "5"}, Round{3, "0"}}) {
-        SCOPED_TRACE(std::to_string(presses) + " presses " + apart + " ms apart after " +
-                     std::to_string(presses_so_far));
-        std::vector<std::string> keys{"keydown", "alt", "key", "--delay", apart};
-        keys.insert(keys.end(), presses, "Return");
-        keys.insert(keys.end(), {"keyup", "alt"});
-        type(keys);  // Alt twice and the end mark
-        presses_so_far += presses;
-        key_events += 4;
-        const Placement& placement = presses_so_far % 2 == 1 ? full_screen : window_as_opened;
-        expect_window_shows(probe_picture(key_events), placement);
-        type({"key", "a"});
-        key_events += 4;
-        expect_window_shows(probe_picture(key_events), placement);
-    }
-}
+TEST_F(ProbeWindow, AltEnterPressedQuicklyTogglesOnEveryPress) { press_alt_enter_in_quick_rounds(); }
+
+// A desktop's window manager is asked for full screen, and gives the window
+// back its place, however fast the presses come.
+TEST_F(ProbeWindowManaged, AltEnterPressedQuicklyTogglesOnEveryPress) { press_alt_enter_in_quick_rounds(); }
 
 // As a window manager resizes it when the user drags its edge; after each
 // size, a change of rows in the middle of the page.

@@ -1,6 +1,7 @@
 #include "tests/window/x11_window.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
@@ -196,6 +197,37 @@ std::pair<std::string, std::string> X11Connection::window_class(Window window) {
     if (hint.res_name) XFree(hint.res_name);
     if (hint.res_class) XFree(hint.res_class);
     return found;
+}
+
+bool X11Connection::window_manager_runs() {
+    Atom type;
+    int format;
+    unsigned long count, left;
+    unsigned char* data = nullptr;
+    const bool named =
+        XGetWindowProperty(display_, DefaultRootWindow(display_),
+                           XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False, XA_WINDOW,
+                           &type, &format, &count, &left, &data) == Success &&
+        count == 1;
+    if (data) XFree(data);
+    return named;
+}
+
+bool X11Connection::managed_full_screen(Window window) {
+    Atom type;
+    int format;
+    unsigned long count, left;
+    unsigned char* data = nullptr;
+    bool full = false;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_STATE", False), 0, 64, False,
+                           XA_ATOM, &type, &format, &count, &left, &data) == Success &&
+        data) {
+        const Atom full_screen = XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False);
+        const auto* states = reinterpret_cast<const Atom*>(data);
+        full = std::find(states, states + count, full_screen) != states + count;
+    }
+    if (data) XFree(data);
+    return full;
 }
 
 void X11Connection::watch_keys(Window window) {

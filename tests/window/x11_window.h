@@ -60,6 +60,11 @@ public:
     std::string icon_name(Window window);
     std::pair<std::string, std::string> window_class(Window window);
 
+    // Whether a window manager of the desktop's common rules names itself on
+    // the screen, and whether it keeps the window full screen.
+    bool window_manager_runs();
+    bool managed_full_screen(Window window);
+
     // The key events that X sends the window, as the window's own program
     // gets them: X gives them to every client that selects them. With Xkb's
     // detectable auto-repeat a held key comes as presses only, its repeats
