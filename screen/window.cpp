@@ -52,6 +52,8 @@ constexpr double redraw_after_resize = 1.0 / display_rate;
 
 SteadySystem* the_system = nullptr;
 WindowSide* the_screen = nullptr;
+Display* glut_display = nullptr;  // freeglut's connection, once the GL is loaded
+GLXDrawable window_drawable = 0;
 DisplayTiming display_timing;
 GLuint frame_texture = 0;
 Page texture_page{};  // the frame the texture holds
@@ -108,18 +110,17 @@ void show_frame(const Page& frame) {
     glScissor(shown.left, y, shown.width, shown.height);
     draw_frame();
     glDisable(GL_SCISSOR_TEST);
-    Display* display = glXGetCurrentDisplay();
-    partial_copies.forget_before(LastKnownRequestProcessed(display));
-    partial_copies.begin(NextRequest(display));
-    glXCopySubBufferMESA(display, glXGetCurrentDrawable(), shown.left, y, shown.width, shown.height);
-    partial_copies.end(NextRequest(display));
+    partial_copies.forget_before(LastKnownRequestProcessed(glut_display));
+    partial_copies.begin(NextRequest(glut_display));
+    glXCopySubBufferMESA(glut_display, window_drawable, shown.left, y, shown.width, shown.height);
+    partial_copies.end(NextRequest(glut_display));
 }
 
 // Mesa copies a part of the back buffer with the window's size as the server
 // has it: in the moment between a resize (Alt+Enter's, or a window manager's)
 // and its reshape the two may differ, and the copy fails with an X error.
 bool recover_from_partial_copy(const XErrorEvent& error) {
-    return error.display == glXGetCurrentDisplay() && partial_copies.claim_error(error.serial);
+    return error.display == glut_display && partial_copies.claim_error(error.serial);
 }
 
 // Full screen, or a window resized to any shape, shows the picture in its
@@ -170,8 +171,9 @@ std::optional<double> next_look() {
 
 // Sleeps until one of the two connections has something, the Screen wakes
 // the window, or `until` comes.
-void sleep_until_needed(Display* glut, const KeyConnection& keys, int wakeup, std::optional<double> until) {
-    pollfd watched[] = {{ConnectionNumber(glut), POLLIN, 0}, {keys.fd(), POLLIN, 0}, {wakeup, POLLIN, 0}};
+void sleep_until_needed(const KeyConnection& keys, int wakeup, std::optional<double> until) {
+    pollfd watched[] = {
+        {ConnectionNumber(glut_display), POLLIN, 0}, {keys.fd(), POLLIN, 0}, {wakeup, POLLIN, 0}};
     int timeout_ms = -1;
     if (until) timeout_ms = static_cast<int>(std::ceil(std::max(0.0, *until - the_system->now()) * 1000));
     if (poll(watched, std::size(watched), timeout_ms) < 0 && errno != EINTR) {
@@ -184,14 +186,13 @@ void sleep_until_needed(Display* glut, const KeyConnection& keys, int wakeup, st
 }
 
 [[noreturn]] void run_event_loop(KeyConnection& keys, int wakeup) {
-    Display* glut = glXGetCurrentDisplay();
     for (;;) {
         keys.read();
         serve_screen();
         glutMainLoopEvent();
         // XPending also sends what is still buffered to the server.
-        if (keys.pending() || XPending(glut) > 0 || partial_copies.failed()) continue;
-        sleep_until_needed(glut, keys, wakeup, next_look());
+        if (keys.pending() || XPending(glut_display) > 0 || partial_copies.failed()) continue;
+        sleep_until_needed(keys, wakeup, next_look());
     }
 }
 
@@ -244,8 +245,10 @@ void run_in_window(void (*program)(Screen&)) {
     glutCreateWindow(window_side.take_changed_title().value_or("").c_str());
 
     if (glewInit() != GLEW_OK) fail("cannot load OpenGL");
+    glut_display = glXGetCurrentDisplay();
+    window_drawable = glXGetCurrentDrawable();
     // freeglut has mapped the window already, and names no class for it.
-    set_window_class(glXGetCurrentDisplay(), glXGetCurrentDrawable(), program_name);
+    set_window_class(glut_display, window_drawable, program_name);
     if (!glewIsSupported("GL_ARB_texture_non_power_of_two")) {
         fail("OpenGL cannot hold a 640 by 480 texture");
     }
@@ -261,7 +264,7 @@ void run_in_window(void (*program)(Screen&)) {
     glutDisplayFunc(on_display);
     glutReshapeFunc(on_reshape);
     glutCloseFunc(end_process);
-    KeyConnection keys{DisplayString(glXGetCurrentDisplay()), glXGetCurrentDrawable(), window_side};
+    KeyConnection keys{DisplayString(glut_display), window_drawable, window_side};
     run_event_loop(keys, wakeup);
 }
 
