@@ -45,28 +45,74 @@ namespace {
 // again this much later, and no band is shown alone until then.
 constexpr double redraw_after_resize = 1.0 / display_rate;
 
-// All that follows belongs to the window thread: freeglut calls back on it
-// alone. the_system and the_screen are set before the game's thread starts
-// and only read after; that thread touches nothing here but the Screen,
-// under its lock.
+// The window, its GL and what it shows; made once the GL is loaded.
+class GlWindow {
+public:
+    GlWindow(SteadySystem& system, WindowSide& screen);
 
-SteadySystem* the_system = nullptr;
-WindowSide* the_screen = nullptr;
-Display* glut_display = nullptr;  // freeglut's connection, once the GL is loaded
-GLXDrawable window_drawable = 0;
-DisplayTiming display_timing;
-GLuint frame_texture = 0;
-Page texture_page{};  // the frame the texture holds
-int window_width = pixel_width;
-int window_height = pixel_height;
-WindowRect picture = picture_in_window(pixel_width, pixel_height);  // where the window shows the frame
-std::optional<double> redraw_at;                                    // the second drawing after a resize
-std::optional<double> tick_due;  // when automatic display's next tick may come
-PartialCopies partial_copies;
+    Display* display() const { return display_; }
+    GLXDrawable drawable() const { return drawable_; }
+
+    // The whole window, when it is uncovered or resized, or when part of it
+    // cannot be shown alone; black around the picture.
+    void draw_whole();
+    // Full screen, or a window resized to any shape, shows the picture in
+    // its own shape, centred.
+    void reshape(int width, int height);
+    // Does what the Screen has for the window: a title, automatic display's
+    // tick, a frame; and the drawings a resize or a failed copy asks for.
+    void serve_screen();
+    // When the window must look again if nothing wakes it first: for a
+    // tick, or for the drawing after a resize (which a reshape may have
+    // asked for since the last look).
+    std::optional<double> next_look() const;
+    // Mesa copies a part of the back buffer with the window's size as it
+    // last read it from the server: after a resize it may be the new size
+    // while the frame was drawn for the old, and the copy fails with an X
+    // error. Whether `error` was such a copy's.
+    bool claims(const XErrorEvent& error);
+    // Whether a failed copy still waits for the whole window to be drawn.
+    bool copy_failed() const { return partial_copies_.failed(); }
+
+private:
+    void draw_frame();
+    void show_frame(const Page& frame);
+    // A rectangle's lowest row, counted from the window's bottom as GL counts.
+    int gl_bottom(const WindowRect& rect) const { return height_ - rect.top - rect.height; }
+
+    SteadySystem& system_;
+    WindowSide& screen_;
+    Display* display_;  // freeglut's connection
+    GLXDrawable drawable_;
+    GLuint texture_ = 0;
+    Page texture_page_{};  // the frame the texture holds
+    int width_ = pixel_width;
+    int height_ = pixel_height;
+    WindowRect picture_ = picture_in_window(pixel_width, pixel_height);  // where the window shows the frame
+    DisplayTiming display_timing_;
+    std::optional<double> tick_due_;   // when automatic display's next tick may come
+    std::optional<double> redraw_at_;  // the second drawing after a resize
+    PartialCopies partial_copies_;
+};
+
+GlWindow::GlWindow(SteadySystem& system, WindowSide& screen)
+    : system_(system), screen_(screen), display_(glXGetCurrentDisplay()), drawable_(glXGetCurrentDrawable()) {
+    if (!glewIsSupported("GL_ARB_texture_non_power_of_two")) {
+        fail("OpenGL cannot hold a 640 by 480 texture");
+    }
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixel_width, pixel_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 render_page(texture_page_).data());
+    glEnable(GL_TEXTURE_2D);
+    glClearColor(0, 0, 0, 1);  // palette colour 0, around the picture
+}
 
 // The texture, over the viewport: the picture's place in the window.
-void draw_frame() {
-    glBindTexture(GL_TEXTURE_2D, frame_texture);
+void GlWindow::draw_frame() {
+    glBindTexture(GL_TEXTURE_2D, texture_);
     glBegin(GL_QUADS);
     glTexCoord2f(0, 0), glVertex2f(-1, 1);
     glTexCoord2f(1, 0), glVertex2f(1, 1);
@@ -75,63 +121,86 @@ void draw_frame() {
     glEnd();
 }
 
-// The whole window, when it is uncovered or resized, or when part of it
-// cannot be shown alone; black around the picture.
-void on_display() {
+void GlWindow::draw_whole() {
     glClear(GL_COLOR_BUFFER_BIT);
     draw_frame();
     glutSwapBuffers();
 }
 
-// A rectangle's lowest row, counted from the window's bottom as GL counts.
-int gl_bottom(const WindowRect& rect) { return window_height - rect.top - rect.height; }
-
 // Puts a changed frame into the texture and onto the window. Only the band
 // of rows that changed is drawn into pixels and uploaded and, where the GL
 // can copy part of the back buffer to the window, drawn and copied: a
 // software renderer takes several times longer to redraw the whole window.
-void show_frame(const Page& frame) {
-    const auto band = changed_rows(texture_page, frame);
+void GlWindow::show_frame(const Page& frame) {
+    const auto band = changed_rows(texture_page_, frame);
     if (!band) return;
-    texture_page = frame;
+    texture_page_ = frame;
     const std::vector<std::uint8_t> pixels = render_rows(frame, band->first, band->last);
     const int top = (band->first - 1) * glyph_height;
     const int bottom = band->last * glyph_height;
-    glBindTexture(GL_TEXTURE_2D, frame_texture);
+    glBindTexture(GL_TEXTURE_2D, texture_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, pixel_width, bottom - top, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data());
-    if (!GLXEW_MESA_copy_sub_buffer || redraw_at) {
+    if (!GLXEW_MESA_copy_sub_buffer || redraw_at_) {
         glutPostRedisplay();
         return;
     }
-    const WindowRect shown = rows_in_window(picture, top, bottom);
+    const WindowRect shown = rows_in_window(picture_, top, bottom);
     const int y = gl_bottom(shown);
     glEnable(GL_SCISSOR_TEST);
     glScissor(shown.left, y, shown.width, shown.height);
     draw_frame();
     glDisable(GL_SCISSOR_TEST);
-    partial_copies.forget_before(LastKnownRequestProcessed(glut_display));
-    partial_copies.begin(NextRequest(glut_display));
-    glXCopySubBufferMESA(glut_display, window_drawable, shown.left, y, shown.width, shown.height);
-    partial_copies.end(NextRequest(glut_display));
+    partial_copies_.forget_before(LastKnownRequestProcessed(display_));
+    partial_copies_.begin(NextRequest(display_));
+    glXCopySubBufferMESA(display_, drawable_, shown.left, y, shown.width, shown.height);
+    partial_copies_.end(NextRequest(display_));
 }
 
-// Mesa copies a part of the back buffer with the window's size as the server
-// has it: in the moment between a resize (Alt+Enter's, or a window manager's)
-// and its reshape the two may differ, and the copy fails with an X error.
-bool recover_from_partial_copy(const XErrorEvent& error) {
-    return error.display == glut_display && partial_copies.claim_error(error.serial);
+bool GlWindow::claims(const XErrorEvent& error) {
+    return error.display == display_ && partial_copies_.claim_error(error.serial);
 }
 
-// Full screen, or a window resized to any shape, shows the picture in its
-// own shape, centred.
-void on_reshape(int width, int height) {
-    window_width = width;
-    window_height = height;
-    picture = picture_in_window(width, height);
-    redraw_at = the_system->now() + redraw_after_resize;
-    glViewport(picture.left, gl_bottom(picture), picture.width, picture.height);
+void GlWindow::reshape(int width, int height) {
+    width_ = width;
+    height_ = height;
+    picture_ = picture_in_window(width, height);
+    redraw_at_ = system_.now() + redraw_after_resize;
+    glViewport(picture_.left, gl_bottom(picture_), picture_.width, picture_.height);
 }
+
+void GlWindow::serve_screen() {
+    const double now = system_.now();
+    tick_due_ = display_timing_.next_tick(screen_.display_need(), now);
+    if (tick_due_ == now) {
+        screen_.display_tick();
+        display_timing_.ticked(now);
+        tick_due_.reset();
+    }
+    if (auto title = screen_.take_changed_title()) {
+        glutSetWindowTitle(title->c_str());
+        glutSetIconTitle(title->c_str());  // the name of the window minimised
+    }
+    if (auto frame = screen_.take_changed_frame()) show_frame(*frame);
+    if (redraw_at_ && now >= *redraw_at_) {
+        redraw_at_.reset();
+        glutPostRedisplay();
+    }
+    if (partial_copies_.take_failure()) glutPostRedisplay();
+}
+
+std::optional<double> GlWindow::next_look() const {
+    if (tick_due_ && redraw_at_) return std::min(*tick_due_, *redraw_at_);
+    return tick_due_ ? tick_due_ : redraw_at_;
+}
+
+// freeglut and Xlib call back with no word of their own: they reach the
+// window through this, set once the window exists.
+GlWindow* the_window = nullptr;
+
+void on_display() { the_window->draw_whole(); }
+void on_reshape(int width, int height) { the_window->reshape(width, height); }
+bool recover_from_partial_copy(const XErrorEvent& error) { return the_window && the_window->claims(error); }
 
 void on_freeglut_error(const char* format, va_list args) {
     char message[240];
@@ -139,43 +208,16 @@ void on_freeglut_error(const char* format, va_list args) {
     fail(message);
 }
 
-// Does what the Screen has for the window: a title, automatic display's
-// tick, a frame; and the second drawing after a resize.
-void serve_screen() {
-    const double now = the_system->now();
-    tick_due = display_timing.next_tick(the_screen->display_need(), now);
-    if (tick_due == now) {
-        the_screen->display_tick();
-        display_timing.ticked(now);
-        tick_due.reset();
-    }
-    if (auto title = the_screen->take_changed_title()) {
-        glutSetWindowTitle(title->c_str());
-        glutSetIconTitle(title->c_str());  // the name of the window minimised
-    }
-    if (auto frame = the_screen->take_changed_frame()) show_frame(*frame);
-    if (redraw_at && now >= *redraw_at) {
-        redraw_at.reset();
-        glutPostRedisplay();
-    }
-    if (partial_copies.take_failure()) glutPostRedisplay();
-}
-
-// When the window must look again if nothing wakes it first: for a tick, or
-// for the drawing after a resize (which freeglut's reshape may have asked
-// for since the last look).
-std::optional<double> next_look() {
-    if (tick_due && redraw_at) return std::min(*tick_due, *redraw_at);
-    return tick_due ? tick_due : redraw_at;
-}
-
 // Sleeps until one of the two connections has something, the Screen wakes
 // the window, or `until` comes.
-void sleep_until_needed(const KeyConnection& keys, int wakeup, std::optional<double> until) {
+void sleep_until_needed(const GlWindow& window, const KeyConnection& keys, int wakeup,
+                        const SteadySystem& system) {
     pollfd watched[] = {
-        {ConnectionNumber(glut_display), POLLIN, 0}, {keys.fd(), POLLIN, 0}, {wakeup, POLLIN, 0}};
+        {ConnectionNumber(window.display()), POLLIN, 0}, {keys.fd(), POLLIN, 0}, {wakeup, POLLIN, 0}};
     int timeout_ms = -1;
-    if (until) timeout_ms = static_cast<int>(std::ceil(std::max(0.0, *until - the_system->now()) * 1000));
+    if (auto until = window.next_look()) {
+        timeout_ms = static_cast<int>(std::ceil(std::max(0.0, *until - system.now()) * 1000));
+    }
     if (poll(watched, std::size(watched), timeout_ms) < 0 && errno != EINTR) {
         fail("cannot wait for the display");
     }
@@ -185,14 +227,15 @@ void sleep_until_needed(const KeyConnection& keys, int wakeup, std::optional<dou
     }
 }
 
-[[noreturn]] void run_event_loop(KeyConnection& keys, int wakeup) {
+[[noreturn]] void run_event_loop(GlWindow& window, KeyConnection& keys, int wakeup,
+                                 const SteadySystem& system) {
     for (;;) {
         keys.read();
-        serve_screen();
+        window.serve_screen();
         glutMainLoopEvent();
         // XPending also sends what is still buffered to the server.
-        if (keys.pending() || XPending(glut_display) > 0 || partial_copies.failed()) continue;
-        sleep_until_needed(keys, wakeup, next_look());
+        if (keys.pending() || XPending(window.display()) > 0 || window.copy_failed()) continue;
+        sleep_until_needed(window, keys, wakeup, system);
     }
 }
 
@@ -206,11 +249,10 @@ void run_in_window(void (*program)(Screen&)) {
     // thread runs.
     setenv("LP_NUM_THREADS", "0", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    // The game's thread keeps using these until the process ends.
     static SteadySystem system;
     static Screen screen{system};
     static WindowSide window_side{screen};
-    the_system = &system;
-    the_screen = &window_side;
 
     catch_x_errors(recover_from_partial_copy);
     glutInitErrorFunc(on_freeglut_error);
@@ -243,29 +285,17 @@ void run_in_window(void (*program)(Screen&)) {
     glutInitWindowSize(pixel_width, pixel_height);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
     glutCreateWindow(window_side.take_changed_title().value_or("").c_str());
-
     if (glewInit() != GLEW_OK) fail("cannot load OpenGL");
-    glut_display = glXGetCurrentDisplay();
-    window_drawable = glXGetCurrentDrawable();
+    GlWindow window{system, window_side};
+    the_window = &window;
     // freeglut has mapped the window already, and names no class for it.
-    set_window_class(glut_display, window_drawable, program_name);
-    if (!glewIsSupported("GL_ARB_texture_non_power_of_two")) {
-        fail("OpenGL cannot hold a 640 by 480 texture");
-    }
-    glGenTextures(1, &frame_texture);
-    glBindTexture(GL_TEXTURE_2D, frame_texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixel_width, pixel_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 render_page(texture_page).data());
-    glEnable(GL_TEXTURE_2D);
-    glClearColor(0, 0, 0, 1);  // palette colour 0, around the picture
+    set_window_class(window.display(), window.drawable(), program_name);
 
     glutDisplayFunc(on_display);
     glutReshapeFunc(on_reshape);
     glutCloseFunc(end_process);
-    KeyConnection keys{DisplayString(glut_display), window_drawable, window_side};
-    run_event_loop(keys, wakeup);
+    KeyConnection keys{DisplayString(window.display()), window.drawable(), window_side};
+    run_event_loop(window, keys, wakeup, system);
 }
 
 }  // namespace screen
