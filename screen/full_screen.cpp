@@ -7,7 +7,7 @@ void FullScreen::toggle(unsigned long request) {
     last_toggle_ = request;
 }
 
-void FullScreen::configured(WindowGeometry geometry, unsigned long serial) {
+void FullScreen::configured(WindowRect geometry, unsigned long serial) {
     // A window moved or resized by hand comes back there, too.
     if (!full_ && serial >= last_toggle_) windowed_ = geometry;
 }

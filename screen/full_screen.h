@@ -1,15 +1,8 @@
 #pragma once
 
-namespace screen {
+#include "screen/picture_layout.h"
 
-// Where a window stands on the screen, its border's outer corner first.
-struct WindowGeometry {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const WindowGeometry&) const = default;
-};
+namespace screen {
 
 // Alt+Enter's full screen where the window itself must do it, with no window
 // manager to ask: the window is made as large as the screen, then given back
@@ -20,19 +13,20 @@ struct WindowGeometry {
 // Window thread only.
 class FullScreen {
 public:
-    explicit FullScreen(WindowGeometry windowed) : windowed_(windowed) {}
+    // The window's place, its border's outer corner first.
+    explicit FullScreen(WindowRect windowed) : windowed_(windowed) {}
 
     // Alt+Enter, carried out by our request numbered `request`.
     void toggle(unsigned long request);
     bool full() const { return full_; }
     // Where the window goes back to.
-    WindowGeometry windowed() const { return windowed_; }
+    WindowRect windowed() const { return windowed_; }
     // The window has this geometry since our request numbered `serial`.
-    void configured(WindowGeometry geometry, unsigned long serial);
+    void configured(WindowRect geometry, unsigned long serial);
 
 private:
     bool full_ = false;
-    WindowGeometry windowed_;
+    WindowRect windowed_;
     unsigned long last_toggle_ = 0;
 };
 

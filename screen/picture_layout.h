@@ -2,7 +2,8 @@
 
 namespace screen {
 
-// A rectangle of window pixels, counted from the window's top left corner.
+// A rectangle of pixels: a part of a window, counted from the window's top
+// left corner, or a window's own place on the screen.
 struct WindowRect {
     int left = 0;
     int top = 0;

@@ -8,7 +8,7 @@
 namespace screen {
 namespace {
 
-WindowGeometry geometry_of(Display* display, Window window) {
+WindowRect geometry_of(Display* display, Window window) {
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);
     int x = 0;
@@ -80,10 +80,10 @@ void X11FullScreen::toggle() {
                    SubstructureRedirectMask | SubstructureNotifyMask, &event);
     } else {
         Screen* screen = DefaultScreenOfDisplay(display_);
-        const WindowGeometry wanted =
-            full_screen_.full() ? WindowGeometry{0, 0, WidthOfScreen(screen), HeightOfScreen(screen)}
-                                : full_screen_.windowed();
-        XMoveResizeWindow(display_, window_, wanted.x, wanted.y, static_cast<unsigned>(wanted.width),
+        const WindowRect wanted = full_screen_.full()
+                                      ? WindowRect{0, 0, WidthOfScreen(screen), HeightOfScreen(screen)}
+                                      : full_screen_.windowed();
+        XMoveResizeWindow(display_, window_, wanted.left, wanted.top, static_cast<unsigned>(wanted.width),
                           static_cast<unsigned>(wanted.height));
     }
     XFlush(display_);

@@ -9,8 +9,8 @@
 namespace screen {
 namespace {
 
-constexpr WindowGeometry opened{10, 20, 640, 480};
-constexpr WindowGeometry whole_screen{0, 0, 1920, 1080};
+constexpr WindowRect opened{10, 20, 640, 480};
+constexpr WindowRect whole_screen{0, 0, 1920, 1080};
 
 TEST(FullScreen, PressesFasterThanTheWindowChangesStillAlternate) {
     FullScreen full_screen{opened};
@@ -31,7 +31,7 @@ TEST(FullScreen, PressesFasterThanTheWindowChangesStillAlternate) {
 
 TEST(FullScreen, GoesBackToWhereTheWindowWasMovedOrResized) {
     FullScreen full_screen{opened};
-    const WindowGeometry moved{300, 200, 800, 600};
+    const WindowRect moved{300, 200, 800, 600};
     full_screen.configured(moved, 7);
     full_screen.toggle(8);
     full_screen.configured(whole_screen, 8);
@@ -39,7 +39,7 @@ TEST(FullScreen, GoesBackToWhereTheWindowWasMovedOrResized) {
     full_screen.toggle(9);
     EXPECT_EQ(full_screen.windowed(), moved);
 
-    const WindowGeometry resized{300, 200, 700, 500};
+    const WindowRect resized{300, 200, 700, 500};
     full_screen.configured(whole_screen, 8);  // news from before the last press
     full_screen.configured(moved, 9);
     full_screen.configured(resized, 12);
