@@ -200,34 +200,29 @@ std::pair<std::string, std::string> X11Connection::window_class(Window window) {
 }
 
 bool X11Connection::window_manager_runs() {
-    Atom type;
-    int format;
-    unsigned long count, left;
-    unsigned char* data = nullptr;
-    const bool named =
-        XGetWindowProperty(display_, DefaultRootWindow(display_),
-                           XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False, XA_WINDOW,
-                           &type, &format, &count, &left, &data) == Success &&
-        count == 1;
-    if (data) XFree(data);
-    return named;
+    return !property_items(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
 }
 
 bool X11Connection::managed_full_screen(Window window) {
-    Atom type;
+    const auto states = property_items(window, "_NET_WM_STATE", XA_ATOM);
+    return std::ranges::find(states, XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False)) !=
+           states.end();
+}
+
+std::vector<unsigned long> X11Connection::property_items(Window window, const char* name, Atom type) {
+    Atom actual_type;
     int format;
     unsigned long count, left;
     unsigned char* data = nullptr;
-    bool full = false;
-    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_STATE", False), 0, 64, False,
-                           XA_ATOM, &type, &format, &count, &left, &data) == Success &&
-        data) {
-        const Atom full_screen = XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False);
-        const auto* states = reinterpret_cast<const Atom*>(data);
-        full = std::find(states, states + count, full_screen) != states + count;
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, 64, False, type,
+                           &actual_type, &format, &count, &left, &data) == Success &&
+        actual_type == type && format == 32) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        items.assign(values, values + count);
     }
     if (data) XFree(data);
-    return full;
+    return items;
 }
 
 void X11Connection::watch_keys(Window window) {

@@ -82,6 +82,8 @@ public:
 
 private:
     std::optional<Window> find_below(Window parent, const std::string& title);
+    // The window's property `name` of `type`, as 32-bit items; empty if none.
+    std::vector<unsigned long> property_items(Window window, const char* name, Atom type);
 
     Display* display_ = nullptr;
     // Kept from one screenshot to the next of the same size.
