@@ -1,4 +1,4 @@
 #include "adventure/adventure_main.h"
-#include "screen/window.h"
+#include "screen/x11/window.h"
 
 int main() { screen::run_in_window(adventure::adventure_main); }

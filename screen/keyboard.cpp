@@ -9,7 +9,7 @@ KeyCommand Keyboard::press(unsigned key, const KeyMeaning& meaning) {
     if (meaning.command == KeyCommand::pause && down_.contains(key)) return KeyCommand::none;
     if (paused_) {
         paused_ = false;
-        screen_.hold_game(false);
+        window_side_.hold_game(false);
         swallow(key);
         return KeyCommand::none;
     }
@@ -18,10 +18,10 @@ KeyCommand Keyboard::press(unsigned key, const KeyMeaning& meaning) {
         return meaning.command;
     }
     down_[key] = meaning.code;
-    screen_.press_key(meaning.code, meaning.entry);
+    window_side_.press_key(meaning.code, meaning.entry);
     if (meaning.command == KeyCommand::pause) {
         paused_ = true;
-        screen_.hold_game(true);
+        window_side_.hold_game(true);
     }
     return KeyCommand::none;
 }
@@ -30,7 +30,7 @@ void Keyboard::release(unsigned key) {
     if (swallowed_.erase(key)) return;
     auto it = down_.find(key);
     if (it == down_.end()) return;  // pressed before the window had the keyboard
-    screen_.release_key(it->second);
+    window_side_.release_key(it->second);
     down_.erase(it);
 }
 

@@ -15,7 +15,7 @@ namespace screen {
 // does its release. Window thread only.
 class Keyboard {
 public:
-    explicit Keyboard(WindowSide& screen) : screen_(screen) {}
+    explicit Keyboard(WindowSide& window_side) : window_side_(window_side) {}
 
     // A key went down, or repeats while held (a press each time, no release
     // between). Returns what the window itself must do: toggle full screen,
@@ -28,7 +28,7 @@ public:
 private:
     void swallow(unsigned key);
 
-    WindowSide& screen_;
+    WindowSide& window_side_;
     std::map<unsigned, int> down_;  // key → code of its last press
     std::set<unsigned> swallowed_;  // down, but reaching no queue
     bool paused_ = false;

@@ -15,7 +15,7 @@
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/screen.h"
-#include "screen/x11_keys.h"
+#include "screen/x11/keysym_meaning.h"
 
 namespace screen {
 namespace {

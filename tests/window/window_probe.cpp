@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "screen/window.h"
+#include "screen/x11/window.h"
 #include "tests/window/probe_page.h"
 
 namespace {

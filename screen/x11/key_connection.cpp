@@ -1,11 +1,11 @@
-#include "screen/key_connection.h"
+#include "screen/x11/key_connection.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 
-#include "screen/exit_rules.h"
+#include "screen/x11/exit_rules.h"
 #include "screen/steady_system.h"
-#include "screen/x11_keys.h"
+#include "screen/x11/keysym_meaning.h"
 
 namespace screen {
 
@@ -19,8 +19,8 @@ Display* open_display(const char* name) {
 
 }  // namespace
 
-KeyConnection::KeyConnection(const char* display_name, Window window, WindowSide& screen)
-    : display_(open_display(display_name)), keyboard_(screen), full_screen_(display_, window) {
+KeyConnection::KeyConnection(const char* display_name, Window window, WindowSide& window_side)
+    : display_(open_display(display_name)), keyboard_(window_side), full_screen_(display_, window) {
     // Xkb's detectable auto-repeat makes a held key presses only, and one
     // release at the end.
     Bool detectable = False;

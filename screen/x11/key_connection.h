@@ -3,7 +3,7 @@
 #include <X11/Xlib.h>
 
 #include "screen/keyboard.h"
-#include "screen/x11_full_screen.h"
+#include "screen/x11/full_screen_toggle.h"
 
 namespace screen {
 
@@ -17,7 +17,7 @@ class KeyConnection {
 public:
     // Fails the process when the display cannot be reached again or cannot
     // tell held keys from pressed ones.
-    KeyConnection(const char* display_name, Window window, WindowSide& screen);
+    KeyConnection(const char* display_name, Window window, WindowSide& window_side);
     KeyConnection(const KeyConnection&) = delete;
     KeyConnection& operator=(const KeyConnection&) = delete;
 
@@ -34,7 +34,7 @@ private:
 
     Display* display_;
     Keyboard keyboard_;
-    X11FullScreen full_screen_;
+    FullScreenToggle full_screen_;
 };
 
 }  // namespace screen

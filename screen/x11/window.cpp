@@ -4,7 +4,7 @@
 // the window needs it. Everything here belongs to the window thread (the
 // program's main thread).
 
-#include "screen/window.h"
+#include "screen/x11/window.h"
 
 #include <GL/glew.h>
 #include <GL/glxew.h>
@@ -26,16 +26,16 @@
 #include <vector>
 
 #include "screen/display_timing.h"
-#include "screen/exit_rules.h"
+#include "screen/x11/exit_rules.h"
 #include "screen/glyphs.h"
-#include "screen/key_connection.h"
+#include "screen/x11/key_connection.h"
 #include "screen/partial_copies.h"
 #include "screen/picture_layout.h"
 #include "screen/program_name.h"
 #include "screen/render.h"
 #include "screen/steady_system.h"
 #include "screen/window_side.h"
-#include "screen/x11_window_class.h"
+#include "screen/x11/window_class.h"
 
 namespace screen {
 namespace {
@@ -48,7 +48,7 @@ constexpr double redraw_after_resize = 1.0 / display_rate;
 // The window, its GL and what it shows; made once the GL is loaded.
 class GlWindow {
 public:
-    GlWindow(SteadySystem& system, WindowSide& screen);
+    GlWindow(SteadySystem& system, WindowSide& window_side);
 
     Display* display() const { return display_; }
     GLXDrawable drawable() const { return drawable_; }
@@ -81,7 +81,7 @@ private:
     int gl_bottom(const WindowRect& rect) const { return height_ - rect.top - rect.height; }
 
     SteadySystem& system_;
-    WindowSide& screen_;
+    WindowSide& window_side_;
     Display* display_;  // freeglut's connection
     GLXDrawable drawable_;
     GLuint texture_ = 0;
@@ -95,8 +95,11 @@ private:
     PartialCopies partial_copies_;
 };
 
-GlWindow::GlWindow(SteadySystem& system, WindowSide& screen)
-    : system_(system), screen_(screen), display_(glXGetCurrentDisplay()), drawable_(glXGetCurrentDrawable()) {
+GlWindow::GlWindow(SteadySystem& system, WindowSide& window_side)
+    : system_(system),
+      window_side_(window_side),
+      display_(glXGetCurrentDisplay()),
+      drawable_(glXGetCurrentDrawable()) {
     if (!glewIsSupported("GL_ARB_texture_non_power_of_two")) {
         fail("OpenGL cannot hold a 640 by 480 texture");
     }
@@ -171,17 +174,17 @@ void GlWindow::reshape(int width, int height) {
 
 void GlWindow::serve_screen() {
     const double now = system_.now();
-    tick_due_ = display_timing_.next_tick(screen_.display_need(), now);
+    tick_due_ = display_timing_.next_tick(window_side_.display_need(), now);
     if (tick_due_ == now) {
-        screen_.display_tick();
+        window_side_.display_tick();
         display_timing_.ticked(now);
         tick_due_.reset();
     }
-    if (auto title = screen_.take_changed_title()) {
+    if (auto title = window_side_.take_changed_title()) {
         glutSetWindowTitle(title->c_str());
         glutSetIconTitle(title->c_str());  // the name of the window minimised
     }
-    if (auto frame = screen_.take_changed_frame()) show_frame(*frame);
+    if (auto frame = window_side_.take_changed_frame()) show_frame(*frame);
     if (redraw_at_ && now >= *redraw_at_) {
         redraw_at_.reset();
         glutPostRedisplay();

@@ -1,4 +1,4 @@
-#include "screen/exit_rules.h"
+#include "screen/x11/exit_rules.h"
 
 #include <unistd.h>
 

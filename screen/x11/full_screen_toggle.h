@@ -10,9 +10,9 @@ namespace screen {
 // to, as desktops expect; without one, the window is resized to the screen
 // and back by requests of our own. Either way, each press toggles. Window
 // thread only.
-class X11FullScreen {
+class FullScreenToggle {
 public:
-    X11FullScreen(Display* display, Window window);
+    FullScreenToggle(Display* display, Window window);
 
     void toggle();
     // The window's changes, as the connection tells them.

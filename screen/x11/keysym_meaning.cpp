@@ -1,4 +1,4 @@
-#include "screen/x11_keys.h"
+#include "screen/x11/keysym_meaning.h"
 
 #include <X11/X.h>
 #include <X11/keysym.h>

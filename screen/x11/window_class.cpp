@@ -1,4 +1,4 @@
-#include "screen/x11_window_class.h"
+#include "screen/x11/window_class.h"
 
 #include <X11/Xutil.h>
 

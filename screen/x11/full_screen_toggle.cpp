@@ -1,4 +1,4 @@
-#include "screen/x11_full_screen.h"
+#include "screen/x11/full_screen_toggle.h"
 
 #include <X11/Xatom.h>
 
@@ -39,7 +39,7 @@ std::vector<unsigned long> property_items(Display* display, Window window, Atom 
 
 }  // namespace
 
-X11FullScreen::X11FullScreen(Display* display, Window window)
+FullScreenToggle::FullScreenToggle(Display* display, Window window)
     : display_(display),
       window_(window),
       wm_state_(XInternAtom(display, "_NET_WM_STATE", False)),
@@ -49,7 +49,7 @@ X11FullScreen::X11FullScreen(Display* display, Window window)
 // A window manager that follows the desktop's common rules says so on the
 // root window, and names a window of its own that names itself back, so
 // that what a manager that has ended left behind is not believed.
-bool X11FullScreen::window_manager_keeps_full_screen() {
+bool FullScreenToggle::window_manager_keeps_full_screen() {
     const Window root = DefaultRootWindow(display_);
     const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
     const auto manager = property_items(display_, root, check, XA_WINDOW);
@@ -59,7 +59,7 @@ bool X11FullScreen::window_manager_keeps_full_screen() {
     return std::ranges::find(supported, wm_state_full_screen_) != supported.end();
 }
 
-void X11FullScreen::toggle() {
+void FullScreenToggle::toggle() {
     const bool ask_the_manager = window_manager_keeps_full_screen();
     full_screen_.toggle(NextRequest(display_));
     if (ask_the_manager) {
@@ -79,17 +79,17 @@ void X11FullScreen::toggle() {
         XSendEvent(display_, DefaultRootWindow(display_), False,
                    SubstructureRedirectMask | SubstructureNotifyMask, &event);
     } else {
-        Screen* screen = DefaultScreenOfDisplay(display_);
-        const WindowRect wanted = full_screen_.full()
-                                      ? WindowRect{0, 0, WidthOfScreen(screen), HeightOfScreen(screen)}
-                                      : full_screen_.windowed();
+        const int x_screen = DefaultScreen(display_);
+        const WindowRect wanted = full_screen_.full() ? WindowRect{0, 0, DisplayWidth(display_, x_screen),
+                                                                   DisplayHeight(display_, x_screen)}
+                                                      : full_screen_.windowed();
         XMoveResizeWindow(display_, window_, wanted.left, wanted.top, static_cast<unsigned>(wanted.width),
                           static_cast<unsigned>(wanted.height));
     }
     XFlush(display_);
 }
 
-void X11FullScreen::configured(const XConfigureEvent& event) {
+void FullScreenToggle::configured(const XConfigureEvent& event) {
     full_screen_.configured({event.x, event.y, event.width, event.height}, event.serial);
 }
 
