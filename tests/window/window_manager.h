@@ -19,9 +19,9 @@ public:
 
     // Starts it again once ended.
     void start();
-    // Sends it `signal` and returns once the process has gone: on SIGTERM it
-    // gives the windows back to the screen as it leaves, on SIGKILL it does
-    // not.
+    // Sends it `signal` and returns once it has gone and its windows are
+    // back on the bare screen: Openbox puts them there on SIGTERM, the X
+    // server on SIGKILL.
     void end(int signal = SIGTERM);
 
 private:
