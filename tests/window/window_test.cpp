@@ -27,6 +27,7 @@
 #include "tests/window/exit_status.h"
 #include "tests/window/poll.h"
 #include "tests/window/probe_page.h"
+#include "tests/window/window_manager.h"
 #include "tests/window/x11_window.h"
 #include "tests/window/xvfb_server.h"
 
@@ -144,7 +145,8 @@ protected:
     enum class Desktop { bare, managed };
 
     explicit ProbeWindowRun(const std::vector<std::string>& command, Desktop desktop = Desktop::bare)
-        : window_manager(desktop == Desktop::managed ? start_window_manager() : nullptr),
+        : window_manager(desktop == Desktop::managed ? std::make_unique<WindowManager>(xvfb.display())
+                                                     : nullptr),
           probe(command, xvfb.display()) {}
 
     // Sends keys with xdotool (its key commands, e.g. "keydown", "shift"),
@@ -266,19 +268,9 @@ protected:
         }
     }
 
-    // Openbox, which keeps windows full screen as desktops do; ready once it
-    // names itself on the screen.
-    std::unique_ptr<ChildProcess> start_window_manager() {
-        auto manager = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"}, xvfb.display());
-        if (!poll_for([this] { return x11.window_manager_runs(); })) {
-            throw std::runtime_error("the window manager did not start");
-        }
-        return manager;
-    }
-
     XvfbServer xvfb{wide_screen};
     X11Connection x11{xvfb.display()};
-    std::unique_ptr<ChildProcess> window_manager;
+    std::unique_ptr<WindowManager> window_manager;
     ChildProcess probe;
     Window window = [this] {
         auto found = poll_for([this] { return x11.find_window(probe_title); });

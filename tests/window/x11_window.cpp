@@ -199,10 +199,6 @@ std::pair<std::string, std::string> X11Connection::window_class(Window window) {
     return found;
 }
 
-bool X11Connection::window_manager_runs() {
-    return !property_items(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
-}
-
 bool X11Connection::managed_full_screen(Window window) {
     const auto states = property_items(window, "_NET_WM_STATE", XA_ATOM);
     return std::ranges::find(states, XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False)) !=

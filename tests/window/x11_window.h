@@ -60,9 +60,7 @@ public:
     std::string icon_name(Window window);
     std::pair<std::string, std::string> window_class(Window window);
 
-    // Whether a window manager of the desktop's common rules names itself on
-    // the screen, and whether it keeps the window full screen.
-    bool window_manager_runs();
+    // Whether a window manager keeps the window full screen.
     bool managed_full_screen(Window window);
 
     // The key events that X sends the window, as the window's own program
