@@ -42,27 +42,36 @@ std::vector<unsigned long> property_items(Display* display, Window window, Atom 
 FullScreenToggle::FullScreenToggle(Display* display, Window window)
     : display_(display),
       window_(window),
+      wm_check_(XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False)),
+      supported_(XInternAtom(display, "_NET_SUPPORTED", False)),
       wm_state_(XInternAtom(display, "_NET_WM_STATE", False)),
       wm_state_full_screen_(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)),
-      full_screen_(geometry_of(display, window)) {}
+      full_screen_(geometry_of(display, window), {0, 0, DisplayWidth(display, DefaultScreen(display)),
+                                                  DisplayHeight(display, DefaultScreen(display))}) {}
 
 // A window manager that follows the desktop's common rules says so on the
-// root window, and names a window of its own that names itself back, so
-// that what a manager that has ended left behind is not believed.
+// root window, and names a window of its own that names itself back. One
+// that has ended leaves the root's word behind, naming a window that is
+// gone: reading that window is an X error, claimed here and not fatal.
 bool FullScreenToggle::window_manager_keeps_full_screen() {
     const Window root = DefaultRootWindow(display_);
-    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-    const auto manager = property_items(display_, root, check, XA_WINDOW);
-    if (manager.empty() || property_items(display_, manager[0], check, XA_WINDOW) != manager) return false;
-    const auto supported =
-        property_items(display_, root, XInternAtom(display_, "_NET_SUPPORTED", False), XA_ATOM);
+    const auto manager = property_items(display_, root, wm_check_, XA_WINDOW);
+    if (manager.empty()) return false;
+    // Noted first: its error comes while it waits for its reply.
+    manager_read_ = NextRequest(display_);
+    const auto named_back = property_items(display_, manager[0], wm_check_, XA_WINDOW);
+    if (named_back != manager) return false;
+    const auto supported = property_items(display_, root, supported_, XA_ATOM);
     return std::ranges::find(supported, wm_state_full_screen_) != supported.end();
 }
 
+bool FullScreenToggle::claims(const XErrorEvent& error) const {
+    return error.display == display_ && error.error_code == BadWindow && error.serial == manager_read_;
+}
+
 void FullScreenToggle::toggle() {
-    const bool ask_the_manager = window_manager_keeps_full_screen();
-    full_screen_.toggle(NextRequest(display_));
-    if (ask_the_manager) {
+    const bool manager_runs = window_manager_keeps_full_screen();
+    if (full_screen_.toggle(NextRequest(display_), manager_runs) == FullScreen::Way::manager) {
         // Asked to add or remove rather than to toggle, so that presses that
         // come faster than the manager answers still alternate.
         constexpr long remove = 0;
@@ -79,18 +88,18 @@ void FullScreenToggle::toggle() {
         XSendEvent(display_, DefaultRootWindow(display_), False,
                    SubstructureRedirectMask | SubstructureNotifyMask, &event);
     } else {
-        const int x_screen = DefaultScreen(display_);
-        const WindowRect wanted = full_screen_.full() ? WindowRect{0, 0, DisplayWidth(display_, x_screen),
-                                                                   DisplayHeight(display_, x_screen)}
-                                                      : full_screen_.windowed();
+        const WindowRect wanted = full_screen_.place();
         XMoveResizeWindow(display_, window_, wanted.left, wanted.top, static_cast<unsigned>(wanted.width),
                           static_cast<unsigned>(wanted.height));
     }
     XFlush(display_);
 }
 
-void FullScreenToggle::configured(const XConfigureEvent& event) {
-    full_screen_.configured({event.x, event.y, event.width, event.height}, event.serial);
+// A window in a manager's frame is told its place in the frame, and is told
+// nothing of its place when the frame lets it go: its place on the screen
+// is asked for.
+void FullScreenToggle::configured(unsigned long serial) {
+    full_screen_.configured(geometry_of(display_, window_), serial);
 }
 
 }  // namespace screen

@@ -198,12 +198,15 @@ std::optional<double> GlWindow::next_look() const {
 }
 
 // freeglut and Xlib call back with no word of their own: they reach the
-// window through this, set once the window exists.
+// window and its keys through these, each set once it exists.
 GlWindow* the_window = nullptr;
+const KeyConnection* the_keys = nullptr;
 
 void on_display() { the_window->draw_whole(); }
 void on_reshape(int width, int height) { the_window->reshape(width, height); }
-bool recover_from_partial_copy(const XErrorEvent& error) { return the_window && the_window->claims(error); }
+bool recovers(const XErrorEvent& error) {
+    return (the_window && the_window->claims(error)) || (the_keys && the_keys->claims(error));
+}
 
 void on_freeglut_error(const char* format, va_list args) {
     char message[240];
@@ -257,7 +260,7 @@ void run_in_window(void (*program)(Screen&)) {
     static Screen screen{system};
     static WindowSide window_side{screen};
 
-    catch_x_errors(recover_from_partial_copy);
+    catch_x_errors(recovers);
     glutInitErrorFunc(on_freeglut_error);
     // The game has no command line: freeglut sees none.
     int glut_argc = 1;
@@ -298,6 +301,7 @@ void run_in_window(void (*program)(Screen&)) {
     glutReshapeFunc(on_reshape);
     glutCloseFunc(end_process);
     KeyConnection keys{DisplayString(window.display()), window.drawable(), window_side};
+    the_keys = &keys;
     run_event_loop(window, keys, wakeup, system);
 }
 

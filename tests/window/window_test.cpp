@@ -2,6 +2,7 @@
 // showing its page and logging its keys, xdotool typing, Xlib looking.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +78,17 @@ struct Placement {
 };
 
 constexpr Placement window_as_opened{screen::pixel_width, screen::pixel_height, {0, 0, 640, 480}};
+constexpr Placement full_screen{wide_screen.width, wide_screen.height, {240, 0, 1440, 1080}};
+
+// A window's place, as a failure tells it.
+std::string described(const std::optional<WindowRect>& place) {
+    if (!place) return "no place";
+    return std::to_string(place->width) + " by " + std::to_string(place->height) + " at " +
+           std::to_string(place->left) + ", " + std::to_string(place->top);
+}
+
+// Alt+Enter, as xdotool presses it.
+const std::vector<std::string> alt_enter{"keydown", "alt", "key", "Return", "keyup", "alt"};
 
 // The picture pixels, along one axis, that pixel `at` of the picture's place
 // shows where the picture's `size` pixels are shown `shown` pixels long: the
@@ -224,7 +236,6 @@ protected:
     // of presses in all the window fills the screen, after an even number it
     // has its own size again.
     void press_alt_enter_in_quick_rounds() {
-        const Placement full_screen{wide_screen.width, wide_screen.height, {240, 0, 1440, 1080}};
         struct Round {
             int presses;
             const char* milliseconds_apart;
@@ -271,6 +282,17 @@ protected:
         return manager;
     }
 
+    // Ends the window manager with `signal`; returns once the server has let
+    // go of all it had, but for what it leaves on the screen and the window.
+    void end_window_manager(int signal) {
+        kill(window_manager->pid(), signal);
+        if (!window_manager->wait_exit(patience)) throw std::runtime_error("the window manager did not end");
+        window_manager.reset();
+        if (!poll_for([this] { return !x11.window_manager_runs(); })) {
+            throw std::runtime_error("the window manager's window outlived it");
+        }
+    }
+
     XvfbServer xvfb{wide_screen};
     X11Connection x11{xvfb.display()};
     std::unique_ptr<ChildProcess> window_manager;
@@ -308,8 +330,6 @@ TEST_F(ProbeWindow, RedrawsRowsThatChangeInTheMiddleOfThePage) {
 // all of which is looked at. The window is not moved, before or after:
 // moving it would redraw it.
 TEST_F(ProbeWindow, AltEnterShowsThePictureInItsShapeCentredOnTheScreenAndBack) {
-    const std::vector<std::string> alt_enter{"keydown", "alt", "key", "Return", "keyup", "alt"};
-    const Placement full_screen{wide_screen.width, wide_screen.height, {240, 0, 1440, 1080}};
     type(alt_enter);  // Alt twice and the end mark
     expect_window_shows(probe_picture(4), full_screen);
     type({"key", "a"});
@@ -327,6 +347,78 @@ TEST_F(ProbeWindow, AltEnterPressedQuicklyTogglesOnEveryPress) { press_alt_enter
 // A desktop's window manager is asked for full screen, and gives the window
 // back its place, however fast the presses come.
 TEST_F(ProbeWindowManaged, AltEnterPressedQuicklyTogglesOnEveryPress) { press_alt_enter_in_quick_rounds(); }
+
+// A window manager that starts while the window fills the screen by the
+// window's own requests knows nothing of that: the next press gives the
+// window back its own size by the window's own requests, and the presses
+// after it are the manager's.
+TEST_F(ProbeWindow, AltEnterGivesBackAFullScreenOfItsOwnOnceAManagerStarts) {
+    type(alt_enter);  // Alt twice and the end mark
+    int key_events = 4;
+    expect_window_shows(probe_picture(key_events), full_screen);
+    window_manager = start_window_manager();
+    ASSERT_TRUE(poll_for([this] { return x11.managed(window); })) << "the manager never took the window";
+    bool full = true;
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press) + " under the manager");
+        type(alt_enter);
+        key_events += 4;
+        full = !full;
+        expect_window_shows(probe_picture(key_events), full ? full_screen : window_as_opened);
+        EXPECT_EQ(x11.managed_full_screen(window), full) << "as the manager has it";
+    }
+}
+
+// A window manager that ends, asked to or killed, leaves the screen still
+// naming it, and the window full screen or not as it chooses. Alt+Enter then
+// goes on as with no manager: each press toggles, by the window's own
+// requests, from what was left, between the screen's size and the window's
+// own size and place; and the program goes on taking keys.
+struct ManagerEnd {
+    const char* name;
+    int signal;
+    bool full_screen_by_the_manager;
+};
+
+void PrintTo(const ManagerEnd& end, std::ostream* out) { *out << end.name; }
+
+class ProbeWindowManagerEnds : public ProbeWindowManaged, public testing::WithParamInterface<ManagerEnd> {};
+
+TEST_P(ProbeWindowManagerEnds, AltEnterGoesOnByTheWindowsOwnRequests) {
+    int key_events = 0;
+    std::optional<WindowRect> own_place = x11.place(window);
+    if (GetParam().full_screen_by_the_manager) {
+        type(alt_enter);
+        key_events += 4;
+        expect_window_shows(probe_picture(key_events), full_screen);
+    }
+    end_window_manager(GetParam().signal);
+    const std::optional<WindowRect> left = x11.place(window);
+    ASSERT_TRUE(left);
+    bool full = left->width == wide_screen.width && left->height == wide_screen.height;
+    if (!full) own_place = left;
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press) + " after the manager");
+        type(alt_enter);
+        key_events += 4;
+        full = !full;
+        expect_window_shows(probe_picture(key_events), full ? full_screen : window_as_opened);
+        if (!full) {
+            const std::optional<WindowRect> place = x11.place(window);
+            EXPECT_TRUE(place == own_place)
+                << "at " << described(place) << ", its own place " << described(own_place);
+        }
+    }
+    type({"key", "a"});
+    expect_window_shows(probe_picture(key_events + 4), full ? full_screen : window_as_opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProbeWindow, ProbeWindowManagerEnds,
+                         testing::Values(ManagerEnd{"AskedToEnd", SIGTERM, false},
+                                         ManagerEnd{"Killed", SIGKILL, false},
+                                         ManagerEnd{"AskedToEndInFullScreen", SIGTERM, true},
+                                         ManagerEnd{"KilledInFullScreen", SIGKILL, true}),
+                         [](const testing::TestParamInfo<ManagerEnd>& info) { return info.param.name; });
 
 // As a window manager resizes it when the user drags its edge; after each
 // size, a change of rows in the middle of the page.
@@ -419,7 +511,6 @@ protected:
 // The whole window is drawn instead, and the program goes on: the changes
 // reach the screen, in its own size and in full screen, and keys still count.
 TEST_F(ProbeWindowFailingCopies, TheWholeWindowIsDrawnInsteadAndTheProgramGoesOn) {
-    const Placement full_screen{wide_screen.width, wide_screen.height, {240, 0, 1440, 1080}};
     x11.move_to_corner(window);
     for (const Placement& placement : {window_as_opened, full_screen, window_as_opened}) {
         x11.resize(window, placement.window_width, placement.window_height);

@@ -137,6 +137,18 @@ void X11Connection::move_to_corner(Window window) {
     XFlush(display_);
 }
 
+std::optional<screen::WindowRect> X11Connection::place(Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window, &attributes)) return std::nullopt;
+    int x = 0, y = 0;
+    Window unused_child;
+    if (!XTranslateCoordinates(display_, window, attributes.root, -attributes.border_width,
+                               -attributes.border_width, &x, &y, &unused_child)) {
+        return std::nullopt;
+    }
+    return screen::WindowRect{x, y, attributes.width, attributes.height};
+}
+
 void X11Connection::resize(Window window, int width, int height) {
     XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XSync(display_, False);
@@ -200,7 +212,13 @@ std::pair<std::string, std::string> X11Connection::window_class(Window window) {
 }
 
 bool X11Connection::window_manager_runs() {
-    return !property_items(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+    const auto manager = property_items(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    return !manager.empty() && property_items(manager[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) == manager;
+}
+
+bool X11Connection::managed(Window window) {
+    const auto windows = property_items(DefaultRootWindow(display_), "_NET_CLIENT_LIST", XA_WINDOW);
+    return std::ranges::find(windows, window) != windows.end();
 }
 
 bool X11Connection::managed_full_screen(Window window) {

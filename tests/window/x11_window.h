@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "screen/picture_layout.h"
+
 namespace window_test {
 
 // A connection to an X display, for looking at and closing windows on it
@@ -28,6 +30,10 @@ public:
     // Moves the window to the screen's top left corner: without a window
     // manager a new window may hang over the edge.
     void move_to_corner(Window window);
+
+    // The window's place on the screen, its border's outer corner first;
+    // none when it cannot be read.
+    std::optional<screen::WindowRect> place(Window window);
 
     // Gives the window a new size, as a window manager would when the user
     // drags its edge; done by the server on return.
@@ -61,8 +67,11 @@ public:
     std::pair<std::string, std::string> window_class(Window window);
 
     // Whether a window manager of the desktop's common rules names itself on
-    // the screen, and whether it keeps the window full screen.
+    // the screen: a window of its own that names itself back, as one that
+    // has ended leaves the screen's word behind. Whether it lists the window
+    // among those it manages, and whether it keeps the window full screen.
     bool window_manager_runs();
+    bool managed(Window window);
     bool managed_full_screen(Window window);
 
     // The key events that X sends the window, as the window's own program
