@@ -35,7 +35,7 @@
 #include "screen/render.h"
 #include "screen/steady_system.h"
 #include "screen/window_side.h"
-#include "screen/x11/window_class.h"
+#include "screen/x11/window_identity.h"
 
 namespace screen {
 namespace {
@@ -294,8 +294,9 @@ void run_in_window(void (*program)(Screen&)) {
     if (glewInit() != GLEW_OK) fail("cannot load OpenGL");
     GlWindow window{system, window_side};
     the_window = &window;
-    // freeglut has mapped the window already, and names no class for it.
-    set_window_class(window.display(), window.drawable(), program_name);
+    // freeglut has mapped the window already, and names no class or process
+    // for it.
+    identify_window(window.display(), window.drawable(), program_name);
 
     glutDisplayFunc(on_display);
     glutReshapeFunc(on_reshape);

@@ -226,7 +226,8 @@ TEST(KeysInTheWindow, KeypadFiveAndTheWindowsKeyLeaveAPage) {
     }
 }
 
-// As a desktop lists the window, and names it minimised.
+// As a desktop lists the window, names it minimised, and finds the process
+// to end when the window stops answering.
 TEST(GameProcess, NamesItsWindowForTheDesktop) {
     GameWindow game;
     ASSERT_TRUE(game.wait_for(shows_prologue));
@@ -235,6 +236,7 @@ TEST(GameProcess, NamesItsWindowForTheDesktop) {
         << "icon name: \"" << game.x11().icon_name(game.window()) << "\"";
     EXPECT_EQ(game.x11().window_class(game.window()),
               std::make_pair(std::string("ashgrave"), std::string("Ashgrave")));
+    EXPECT_EQ(game.x11().process_id(game.window()), static_cast<unsigned long>(game.pid()));
 }
 
 TEST(GameProcess, IgnoresItsCommandLine) {

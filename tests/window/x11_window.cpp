@@ -211,6 +211,12 @@ std::pair<std::string, std::string> X11Connection::window_class(Window window) {
     return found;
 }
 
+std::optional<unsigned long> X11Connection::process_id(Window window) {
+    const auto items = property_items(window, "_NET_WM_PID", XA_CARDINAL);
+    if (items.size() != 1) return std::nullopt;
+    return items[0];
+}
+
 bool X11Connection::window_manager_runs() {
     const auto manager = property_items(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
     return !manager.empty() && property_items(manager[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) == manager;

@@ -62,9 +62,10 @@ public:
 
     // The names a desktop knows the window by, when it is minimised
     // (WM_ICON_NAME) and in its lists (WM_CLASS: program and class); empty
-    // where it has none.
+    // where it has none. And the process it names as its own (_NET_WM_PID).
     std::string icon_name(Window window);
     std::pair<std::string, std::string> window_class(Window window);
+    std::optional<unsigned long> process_id(Window window);
 
     // Whether a window manager of the desktop's common rules names itself on
     // the screen: a window of its own that names itself back, as one that
