@@ -36,6 +36,7 @@
 #include "screen/steady_system.h"
 #include "screen/window_side.h"
 #include "screen/x11/window_identity.h"
+#include "screen/x11/window_place.h"
 
 namespace screen {
 namespace {
@@ -297,6 +298,7 @@ void run_in_window(void (*program)(Screen&)) {
     // freeglut has mapped the window already, and names no class or process
     // for it.
     identify_window(window.display(), window.drawable(), program_name);
+    place_in_sight(window.display(), window.drawable());
 
     glutDisplayFunc(on_display);
     glutReshapeFunc(on_reshape);

@@ -275,7 +275,6 @@ TEST(GameProcess, LosingTheDisplayEndsItWithAFailureAndOneLine) {
         X11Connection x11{xvfb->display()};
         const auto window = poll_for(game_patience, 20ms, [&] { return x11.find_window(game_title); });
         ASSERT_TRUE(window);
-        x11.move_to_corner(*window);
         ASSERT_TRUE(poll_for(game_patience, 20ms, [&] {
             const X11Connection::Image shot = x11.screenshot(*window);
             return shot.width == screen::pixel_width && shot.height == screen::pixel_height &&

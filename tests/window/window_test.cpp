@@ -193,8 +193,7 @@ protected:
 
     // Waits until the window has the placement's size and the screen shows
     // it with `picture` in it as placed: all of the window that lies on the
-    // screen, as a window that was never moved may hang over the screen's
-    // edge by a pixel (freeglut's full screen without a window manager too).
+    // screen, should it hang over the screen's edge.
     // If that does not come in time, tells how many pixels differ and saves
     // the screenshot and the picture.
     void expect_window_shows(const Picture& picture, const Placement& placement) {
@@ -314,13 +313,23 @@ protected:
     ProbeWindowManaged() : ProbeWindowRun({WINDOW_PROBE}, Desktop::managed) {}
 };
 
+// With no window manager to place it, all of it.
+TEST_F(ProbeWindow, OpensWhereAllOfItCanBeSeen) {
+    std::optional<WindowRect> place;
+    const bool in_sight = poll_for([&] {
+        place = x11.place(window);
+        return place && place->left >= 0 && place->top >= 0 &&
+               place->left + place->width <= wide_screen.width &&
+               place->top + place->height <= wide_screen.height;
+    });
+    EXPECT_TRUE(in_sight) << "the window stands at " << described(place);
+}
+
 TEST_F(ProbeWindow, ShowsThePagePixelForPixelAsTheRuntimeDrawsIt) {
-    x11.move_to_corner(window);
     expect_window_shows(probe_picture(0), window_as_opened);
 }
 
 TEST_F(ProbeWindow, RedrawsRowsThatChangeInTheMiddleOfThePage) {
-    x11.move_to_corner(window);
     expect_window_shows(probe_picture(0), window_as_opened);
     type({"key", "a"});  // a and the end mark: four events
     expect_window_shows(probe_picture(4), window_as_opened);
@@ -429,7 +438,6 @@ TEST_F(ProbeWindow, AResizedWindowShowsThePictureInItsShapeCentred) {
         {480, 300, {40, 0, 400, 300}},    // smaller: all of it, smaller
         window_as_opened,
     };
-    x11.move_to_corner(window);
     int key_events = 0;
     for (const Placement& placement : placements) {
         SCOPED_TRACE(std::to_string(placement.window_width) + " by " +
@@ -511,7 +519,6 @@ protected:
 // The whole window is drawn instead, and the program goes on: the changes
 // reach the screen, in its own size and in full screen, and keys still count.
 TEST_F(ProbeWindowFailingCopies, TheWholeWindowIsDrawnInsteadAndTheProgramGoesOn) {
-    x11.move_to_corner(window);
     for (const Placement& placement : {window_as_opened, full_screen, window_as_opened}) {
         x11.resize(window, placement.window_width, placement.window_height);
         for (int phase : {0, 1, 0}) expect_window_shows(probe_picture(0, phase), placement);

@@ -132,11 +132,6 @@ std::optional<Window> X11Connection::find_below(Window parent, const std::string
     return found;
 }
 
-void X11Connection::move_to_corner(Window window) {
-    XMoveWindow(display_, window, 0, 0);
-    XFlush(display_);
-}
-
 std::optional<screen::WindowRect> X11Connection::place(Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display_, window, &attributes)) return std::nullopt;

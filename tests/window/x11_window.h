@@ -27,10 +27,6 @@ public:
     // The mapped window with exactly this title, if there is one now.
     std::optional<Window> find_window(const std::string& title);
 
-    // Moves the window to the screen's top left corner: without a window
-    // manager a new window may hang over the edge.
-    void move_to_corner(Window window);
-
     // The window's place on the screen, its border's outer corner first;
     // none when it cannot be read.
     std::optional<screen::WindowRect> place(Window window);
