@@ -1,10 +1,5 @@
 #include "screen/x11/full_screen_toggle.h"
 
-#include <X11/Xatom.h>
-
-#include <algorithm>
-#include <vector>
-
 namespace screen {
 namespace {
 
@@ -19,54 +14,22 @@ WindowRect geometry_of(Display* display, Window window) {
     return {x, y, attributes.width, attributes.height};
 }
 
-// The window property `name` of `window`, as 32-bit items; empty if none.
-std::vector<unsigned long> property_items(Display* display, Window window, Atom name, Atom type) {
-    Atom actual_type;
-    int format;
-    unsigned long count;
-    unsigned long left;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> items;
-    if (XGetWindowProperty(display, window, name, 0, 1024, False, type, &actual_type, &format, &count, &left,
-                           &data) == Success &&
-        actual_type == type && format == 32) {
-        const auto* values = reinterpret_cast<const unsigned long*>(data);
-        items.assign(values, values + count);
-    }
-    if (data) XFree(data);
-    return items;
-}
-
 }  // namespace
 
 FullScreenToggle::FullScreenToggle(Display* display, Window window)
     : display_(display),
       window_(window),
-      wm_check_(XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False)),
-      supported_(XInternAtom(display, "_NET_SUPPORTED", False)),
       wm_state_(XInternAtom(display, "_NET_WM_STATE", False)),
       wm_state_full_screen_(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)),
+      window_manager_(display),
       full_screen_(geometry_of(display, window), {0, 0, DisplayWidth(display, DefaultScreen(display)),
                                                   DisplayHeight(display, DefaultScreen(display))}) {}
 
-// A window manager that follows the desktop's common rules says so on the
-// root window, and names a window of its own that names itself back. One
-// that has ended leaves the root's word behind, naming a window that is
-// gone: reading that window is an X error, claimed here and not fatal.
+// A window manager that has ended is as none: the window's own requests
+// carry the press.
 bool FullScreenToggle::window_manager_keeps_full_screen() {
-    const Window root = DefaultRootWindow(display_);
-    const auto manager = property_items(display_, root, wm_check_, XA_WINDOW);
-    if (manager.empty()) return false;
-    // Noted first: its error comes while it waits for its reply.
-    manager_read_ = NextRequest(display_);
-    const auto named_back = property_items(display_, manager[0], wm_check_, XA_WINDOW);
-    if (named_back != manager) return false;
-    const auto supported = property_items(display_, root, supported_, XA_ATOM);
-    return std::ranges::find(supported, wm_state_full_screen_) != supported.end();
-}
-
-bool FullScreenToggle::claims(const XErrorEvent& error) const {
-    return error.display == display_ && error.error_code == BadWindow && error.serial == manager_read_;
+    return window_manager_.look() == WindowManagerCheck::Manager::running &&
+           window_manager_.supports(wm_state_full_screen_);
 }
 
 void FullScreenToggle::toggle() {

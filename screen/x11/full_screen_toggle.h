@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include "screen/full_screen.h"
+#include "screen/x11/window_manager_check.h"
 
 namespace screen {
 
@@ -18,21 +19,17 @@ public:
     void configured(unsigned long serial);
     // Whether `error` came of reading what a window manager that has ended
     // left behind, which the toggle then takes for no manager.
-    bool claims(const XErrorEvent& error) const;
+    bool claims(const XErrorEvent& error) const { return window_manager_.claims(error); }
 
 private:
     bool window_manager_keeps_full_screen();
 
     Display* display_;
     Window window_;
-    Atom wm_check_;
-    Atom supported_;
     Atom wm_state_;
     Atom wm_state_full_screen_;
+    WindowManagerCheck window_manager_;
     FullScreen full_screen_;
-    // The serial number of the request that reads the window a manager
-    // names; none before the first.
-    unsigned long manager_read_ = 0;
 };
 
 }  // namespace screen

@@ -36,6 +36,7 @@
 #include "screen/steady_system.h"
 #include "screen/window_side.h"
 #include "screen/x11/window_identity.h"
+#include "screen/x11/window_manager_check.h"
 #include "screen/x11/window_place.h"
 
 namespace screen {
@@ -199,14 +200,29 @@ std::optional<double> GlWindow::next_look() const {
 }
 
 // freeglut and Xlib call back with no word of their own: they reach the
-// window and its keys through these, each set once it exists.
+// window and its keys through these, each set once it exists, and the look
+// for a window manager before freeglut starts while it is under way.
 GlWindow* the_window = nullptr;
 const KeyConnection* the_keys = nullptr;
+const WindowManagerCheck* the_first_look = nullptr;
 
 void on_display() { the_window->draw_whole(); }
 void on_reshape(int width, int height) { the_window->reshape(width, height); }
 bool recovers(const XErrorEvent& error) {
-    return (the_window && the_window->claims(error)) || (the_keys && the_keys->claims(error));
+    return (the_first_look && the_first_look->claims(error)) || (the_window && the_window->claims(error)) ||
+           (the_keys && the_keys->claims(error));
+}
+
+// On a connection of its own, as freeglut's is not open yet; when the
+// display cannot be reached, glutInit says so.
+void forget_an_ended_window_manager() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    WindowManagerCheck check{display};
+    the_first_look = &check;
+    check.forget_an_ended_manager();
+    the_first_look = nullptr;
+    XCloseDisplay(display);
 }
 
 void on_freeglut_error(const char* format, va_list args) {
@@ -262,6 +278,7 @@ void run_in_window(void (*program)(Screen&)) {
     static WindowSide window_side{screen};
 
     catch_x_errors(recovers);
+    forget_an_ended_window_manager();
     glutInitErrorFunc(on_freeglut_error);
     // The game has no command line: freeglut sees none.
     int glut_argc = 1;

@@ -152,11 +152,17 @@ struct KeyLog {
 // `command`.
 class ProbeWindowRun : public testing::Test {
 protected:
-    // With a window manager, as on a desktop, or without, as under a bare X.
-    enum class Desktop { bare, managed };
+    // With a window manager, as on a desktop, or without, as under a bare X,
+    // or after one was killed, as when a desktop's manager fails.
+    enum class Desktop { bare, managed, manager_ended };
 
     explicit ProbeWindowRun(const std::vector<std::string>& command, Desktop desktop = Desktop::bare)
-        : window_manager(desktop == Desktop::managed ? start_window_manager() : nullptr),
+        : window_manager([this, desktop] {
+              std::unique_ptr<ChildProcess> manager;
+              if (desktop != Desktop::bare) manager = start_window_manager();
+              if (desktop == Desktop::manager_ended) end_window_manager(manager, SIGKILL);
+              return manager;
+          }()),
           probe(command, xvfb.display()) {}
 
     // Sends keys with xdotool (its key commands, e.g. "keydown", "shift"),
@@ -283,10 +289,10 @@ protected:
 
     // Ends the window manager with `signal`; returns once the server has let
     // go of all it had, but for what it leaves on the screen and the window.
-    void end_window_manager(int signal) {
-        kill(window_manager->pid(), signal);
-        if (!window_manager->wait_exit(patience)) throw std::runtime_error("the window manager did not end");
-        window_manager.reset();
+    void end_window_manager(std::unique_ptr<ChildProcess>& manager, int signal) {
+        kill(manager->pid(), signal);
+        if (!manager->wait_exit(patience)) throw std::runtime_error("the window manager did not end");
+        manager.reset();
         if (!poll_for([this] { return !x11.window_manager_runs(); })) {
             throw std::runtime_error("the window manager's window outlived it");
         }
@@ -311,6 +317,11 @@ protected:
 class ProbeWindowManaged : public ProbeWindowRun {
 protected:
     ProbeWindowManaged() : ProbeWindowRun({WINDOW_PROBE}, Desktop::managed) {}
+};
+
+class ProbeWindowAfterAManager : public ProbeWindowRun {
+protected:
+    ProbeWindowAfterAManager() : ProbeWindowRun({WINDOW_PROBE}, Desktop::manager_ended) {}
 };
 
 // With no window manager to place it, all of it.
@@ -401,7 +412,7 @@ TEST_P(ProbeWindowManagerEnds, AltEnterGoesOnByTheWindowsOwnRequests) {
         key_events += 4;
         expect_window_shows(probe_picture(key_events), full_screen);
     }
-    end_window_manager(GetParam().signal);
+    end_window_manager(window_manager, GetParam().signal);
     const std::optional<WindowRect> left = x11.place(window);
     ASSERT_TRUE(left);
     bool full = left->width == wide_screen.width && left->height == wide_screen.height;
@@ -420,6 +431,13 @@ TEST_P(ProbeWindowManagerEnds, AltEnterGoesOnByTheWindowsOwnRequests) {
     }
     type({"key", "a"});
     expect_window_shows(probe_picture(key_events + 4), full ? full_screen : window_as_opened);
+}
+
+// A window manager killed before the program starts leaves the screen naming
+// a window that is gone, which freeglut looks at as it starts: the program
+// starts all the same, as with no manager.
+TEST_F(ProbeWindowAfterAManager, AltEnterPressedQuicklyTogglesOnEveryPress) {
+    press_alt_enter_in_quick_rounds();
 }
 
 INSTANTIATE_TEST_SUITE_P(ProbeWindow, ProbeWindowManagerEnds,
