@@ -213,16 +213,11 @@ bool recovers(const XErrorEvent& error) {
            (the_keys && the_keys->claims(error));
 }
 
-// On a connection of its own, as freeglut's is not open yet; when the
-// display cannot be reached, glutInit says so.
-void forget_an_ended_window_manager() {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return;
+void forget_an_ended_window_manager(Display* display) {
     WindowManagerCheck check{display};
     the_first_look = &check;
     check.forget_an_ended_manager();
     the_first_look = nullptr;
-    XCloseDisplay(display);
 }
 
 void on_freeglut_error(const char* format, va_list args) {
@@ -278,13 +273,19 @@ void run_in_window(void (*program)(Screen&)) {
     static WindowSide window_side{screen};
 
     catch_x_errors(recovers);
-    forget_an_ended_window_manager();
+    // On a connection of its own, as freeglut's is not open yet, closed once
+    // freeglut's is: a server that its last client leaves starts afresh,
+    // and takes no new client meanwhile. When the display cannot be reached,
+    // glutInit says so.
+    Display* first_look = XOpenDisplay(nullptr);
+    if (first_look) forget_an_ended_window_manager(first_look);
     glutInitErrorFunc(on_freeglut_error);
     // The game has no command line: freeglut sees none.
     int glut_argc = 1;
     std::string glut_program_name = program_name;
     char* glut_argv[] = {glut_program_name.data(), nullptr};
     glutInit(&glut_argc, glut_argv);
+    if (first_look) XCloseDisplay(first_look);
     keep_exit_codes();
 
     const int wakeup = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
