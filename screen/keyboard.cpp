@@ -39,6 +39,18 @@ void Keyboard::forget_keys_down() {
     swallowed_.clear();
 }
 
+void Keyboard::keys_down_now(const KeysDown& down) {
+    for (auto it = down_.begin(); it != down_.end();) {
+        if (down.test(it->first)) {
+            ++it;
+            continue;
+        }
+        window_side_.release_key(it->second);
+        it = down_.erase(it);
+    }
+    std::erase_if(swallowed_, [&](unsigned key) { return !down.test(key); });
+}
+
 void Keyboard::swallow(unsigned key) {
     down_.erase(key);
     swallowed_.insert(key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <map>
 #include <set>
 
@@ -24,6 +25,13 @@ public:
     void release(unsigned key);
     // The window lost the keyboard: releases of the keys down now go elsewhere.
     void forget_keys_down();
+    // Keys down, by key number, 0 to 255.
+    using KeysDown = std::bitset<256>;
+    // The keys down now, as X tells when the window gets the pointer or the
+    // keyboard back: a key held here but up there was let go elsewhere. Its
+    // release reaches the queue late, as it would have come, and its next
+    // press is a new one. A key still down goes on repeating.
+    void keys_down_now(const KeysDown& down);
 
 private:
     void swallow(unsigned key);

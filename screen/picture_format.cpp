@@ -1,8 +1,19 @@
 #include "screen/picture_format.h"
 
 #include <cmath>
+#include <limits>
+
+#include "screen/expects.h"
 
 namespace screen {
+
+namespace {
+
+// -2^63, exact as a double: a long long holds the whole numbers from it up to,
+// but not including, its negation.
+constexpr double long_long_min = static_cast<double>(std::numeric_limits<long long>::min());
+
+}  // namespace
 
 std::string format_picture(std::string_view picture, std::initializer_list<double> values) {
     std::string out;
@@ -17,7 +28,11 @@ std::string format_picture(std::string_view picture, std::initializer_list<doubl
         if (places == std::string_view::npos) places = picture.size();
         places -= i;
         i += places;
-        std::string digits = std::to_string(static_cast<long long>(std::round(*value++)));
+        // Checked after rounding, on the value that is cast; NaN fails both comparisons.
+        const double whole = std::round(*value++);
+        expects(whole >= long_long_min && whole < -long_long_min,
+                "a finite number that rounds within the range of long long");
+        std::string digits = std::to_string(static_cast<long long>(whole));
         if (digits.size() > places) {
             out += '%' + digits;
         } else {

@@ -34,7 +34,8 @@ public:
     void print_text(std::string_view text);
     // print_text, then a line break (of which an 80-column text takes only one).
     void print_line(std::string_view text = {});
-    // Prints the picture with its "#" runs filled by the values, no line break.
+    // Prints the picture with its "#" runs filled by the values, no line break;
+    // a value that is not finite or does not fit a long long is a fault.
     void print_formatted(std::string_view picture, std::initializer_list<double> values);
     // Rows 1 to 30, columns 1 to 80; a place off the page is a fault.
     void move_cursor(int row, int column);

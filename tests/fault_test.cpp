@@ -16,6 +16,7 @@
 #include "adventure/word_wrap.h"
 #include "screen/clock_rules.h"
 #include "screen/headless.h"
+#include "screen/picture_format.h"
 #include "screen/text_printer.h"
 #include "tests/game_run.h"
 
@@ -92,6 +93,29 @@ TEST(FaultDeathTest, PaceClockResolutionAndTextWindowOutOfRange) {
     EXPECT_EQ(pacer.next_pass(1000.5, 1), 1001);
     EXPECT_EQ(screen::round_to_resolution(1000.5, 1e-6), 1000.5);
     for (auto [top, bottom] : {std::pair{1, 1}, {30, 30}, {1, 30}}) printer.set_text_window(top, bottom);
+}
+
+TEST(FaultDeathTest, PrintedNumberNotFiniteOrBeyondLongLong) {
+    screen::ManualSystem system;
+    screen::Screen screen{system};
+    screen.set_screen_mode();
+    const char* number = "a finite number that rounds within the range of long long";
+    const double nan = std::nan(""), infinity = std::numeric_limits<double>::infinity(), two_to_63 = 0x1p63;
+    // The clock's own picture, so that the second value is checked as well as the first.
+    auto clock = [&](double minutes, double seconds) {
+        screen.print_formatted(" [  ####:##  ]", {minutes, seconds});
+    };
+    expect_faults({
+        {"NaN", [&] { clock(nan, 0); }, number},
+        {"infinity", [&] { clock(infinity, 0); }, number},
+        {"minus infinity", [&] { clock(-infinity, 0); }, number},
+        {"2^63", [&] { clock(two_to_63, 0); }, number},
+        {"the first below -2^63", [&] { clock(std::nextafter(-two_to_63, -infinity), 0); }, number},
+        {"NaN seconds", [&] { clock(1439, nan); }, number},
+    });
+    // The edges fit, written whole after "%" as any value wider than its run.
+    EXPECT_EQ(screen::format_picture("###", {-two_to_63}), "%-9223372036854775808");
+    EXPECT_EQ(screen::format_picture("###", {std::nextafter(two_to_63, 0)}), "%9223372036854774784");
 }
 
 TEST(FaultDeathTest, RoomNumbersOutsideTheMap) {

@@ -1,7 +1,7 @@
 // The build-time font converter refuses a font that is cut short or whose
-// header does not describe an 8x16 font with a Unicode table: one line that
-// says why and exit code 1, never a crash or a table made of what lies past
-// the end of the file.
+// header does not describe an 8x16 font with a Unicode table, and an output
+// it cannot write: one line that says why and exit code 1, never a crash, a
+// table made of what lies past the end of the file, or a table cut short.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -34,15 +34,21 @@ std::string read_file(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-Conversion convert(const Bytes& font) {
+std::string temporary_stem() {
     // Named after this process: ctest runs the tests of this file side by side.
-    const std::string stem = testing::TempDir() + "psf_glyphs_test_" + std::to_string(getpid());
+    return testing::TempDir() + "psf_glyphs_test_" + std::to_string(getpid());
+}
+
+// Into a file of its own, read back and removed, unless given an output: that
+// one, such as /dev/full, is neither read nor removed.
+Conversion convert(const Bytes& font, const std::string& given_output = "") {
+    const std::string stem = temporary_stem();
     Conversion result;
     result.font_path = stem + ".psf";
-    std::string output = stem + ".inc", errors = stem + ".err";
+    std::string output = given_output.empty() ? stem + ".inc" : given_output, errors = stem + ".err";
     std::ofstream(result.font_path, std::ios::binary)
         .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
-    std::remove(output.c_str());
+    if (given_output.empty()) std::remove(output.c_str());
     // Spawned without a shell, since starting one costs as much as the tool.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -57,9 +63,12 @@ Conversion convert(const Bytes& font) {
     }
     posix_spawn_file_actions_destroy(&actions);
     result.errors = read_file(errors);
-    std::istringstream lines(read_file(output));
-    for (std::string line; std::getline(lines, line);) result.output_lines.push_back(line);
-    for (const std::string& path : {result.font_path, output, errors}) std::remove(path.c_str());
+    if (given_output.empty()) {
+        std::istringstream lines(read_file(output));
+        for (std::string line; std::getline(lines, line);) result.output_lines.push_back(line);
+        std::remove(output.c_str());
+    }
+    for (const std::string& path : {result.font_path, errors}) std::remove(path.c_str());
     return result;
 }
 
@@ -129,11 +138,12 @@ TEST(PsfGlyphs, TakesTheRealFontAndAWellMadePsf2Font) {
     EXPECT_EQ(made.output_lines[2 + 'A'], rows_of_a + "}},");
 }
 
-TEST(PsfGlyphs, RefusesAFontCutShortOrWithAHeaderThatDoesNotFit) {
+TEST(PsfGlyphs, RefusesAFontCutShortOrWithAHeaderThatDoesNotFitOrAnOutputItCannotWrite) {
     struct Case {
         const char* what;
         Bytes font;
         std::string why;
+        std::string output = "";  // a fresh file; one given is named in the refusal, not the font
     };
     const Bytes real = real_font();
     // The real font: PSF1, 512 glyphs and a table of UCS-2 codes.
@@ -142,6 +152,7 @@ TEST(PsfGlyphs, RefusesAFontCutShortOrWithAHeaderThatDoesNotFit) {
     const std::size_t made_table = 32 + 129 * 16;
     const std::string table_cut = "the Unicode table is cut short";
     const std::string malformed = "the Unicode table holds a malformed UTF-8 sequence";
+    const std::string in_missing_folder = temporary_stem() + "_missing/glyphs.inc";
     const Case cases[] = {
         {"an empty file", {}, "not a PSF font"},
         {"PSF1 cut in the header", cut(real, 3), "the header is cut short"},
@@ -178,12 +189,17 @@ TEST(PsfGlyphs, RefusesAFontCutShortOrWithAHeaderThatDoesNotFit) {
          malformed},
         {"PSF2 with a UTF-8 sequence that starts mid-way",
          with_byte(Psf2{}.bytes(), made_table + 2 * 128, 0xA9), malformed},
+        // The real font, so that only the output is at fault.
+        {"an output in a missing folder", real, "cannot write " + in_missing_folder, in_missing_folder},
+        // Its writes fail only once they leave the stream's buffer, at the latest on closing.
+        {"an output on a full device", real, "cannot write /dev/full", "/dev/full"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Conversion result = convert(c.font);
+        const Conversion result = convert(c.font, c.output);
         EXPECT_EQ(result.exit_code, 1);
-        EXPECT_EQ(result.errors, "psf_glyphs: " + result.font_path + ": " + c.why + "\n");
+        const std::string refused = c.output.empty() ? result.font_path + ": " + c.why : c.why;
+        EXPECT_EQ(result.errors, "psf_glyphs: " + refused + "\n");
         EXPECT_TRUE(result.output_lines.empty());
     }
 }

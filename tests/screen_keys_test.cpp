@@ -250,6 +250,55 @@ TEST_F(KeyboardStream, KeysDownWhenTheWindowLosesTheKeyboardAreForgotten) {
     EXPECT_EQ(events(), (std::vector{pause_code, int{'a'}, -'a'}));
 }
 
+// Keys let go where the window did not see it, as X tells when the window
+// gets the pointer or the keyboard back: a key up there gives its release
+// and its next press is a new one; a key still down there is repeating.
+TEST_F(KeyboardStream, KeysUpInTheKeyboardsStateAreLetGo) {
+    struct Press {
+        unsigned keycode;
+        unsigned long keysym;
+        unsigned state = 0;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Press> before;
+        std::set<unsigned> down;  // as X tells
+        Press next;
+        std::vector<int> events;
+    };
+    constexpr unsigned key_alt = 64, key_shift = 50;
+    const int alt = codes_of(SpecialKey::alt_left).event_code;
+    const std::vector<Press> alt_enter{{key_alt, XK_Alt_L}, {key_enter, XK_Return, Mod1Mask}};
+    const Press enter{key_enter, XK_Return};
+    const Case cases[] = {
+        {"Alt+Enter let go", alt_enter, {}, enter, {alt, -alt, 13}},
+        {"Enter of Alt+Enter held, Shift down there alone",
+         alt_enter,
+         {key_enter, key_shift},
+         enter,
+         {alt, -alt}},
+        {"the key that ended a Pause let go, the Pause held",
+         {{key_pause, XK_Pause}, {key_a, XK_a}},
+         {key_pause},
+         {key_a, XK_a},
+         {pause_code, 'a'}},
+        {"a letter let go", {{key_b, XK_b}}, {}, {key_b, XK_b}, {'b', -'b', 'b'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Keyboard keyboard{window};
+        auto press = [&](const Press& p) {
+            keyboard.press(p.keycode, *key_meaning(p.keysym, p.state, p.keycode));
+        };
+        for (const Press& p : c.before) press(p);
+        Keyboard::KeysDown down;
+        for (unsigned key : c.down) down.set(key);
+        keyboard.keys_down_now(down);
+        press(c.next);
+        EXPECT_EQ(events(), c.events);
+    }
+}
+
 TEST_F(KeyQueues, TypeAheadHolds15EntriesInOrderAndDropsKeysWhenFull) {
     // Extended keys take one entry each, like characters.
     std::vector<std::string> entries;

@@ -3,7 +3,8 @@
 // characters, so that the program reads no font file at run time.
 //   psf_glyphs FONT.psf OUTPUT.inc
 // A font that is cut short, or whose header does not describe an 8x16 font
-// with a Unicode table, is refused with one line that says why and exit code 1.
+// with a Unicode table, is refused with one line that says why and exit code 1;
+// so is an output that cannot be written whole.
 
 #include <algorithm>
 #include <cstdint>
@@ -164,7 +165,11 @@ int main(int argc, char** argv) {
         if (!glyph_of.count(c)) font.refuse(std::string("the font has no glyph for '") + c + "'");
     }
 
+    // A table cut short would build blank glyphs, so the output is checked at
+    // its open and, at its close, for every write and the last flush.
+    const std::string cannot_write = std::string("cannot write ") + argv[2];
     std::ofstream out(argv[2]);
+    if (!out) fail(cannot_write);
     out << "// Generated from " << argv[1] << " by psf_glyphs; do not edit.\n"
         << "// Glyph rows of the ASCII characters, top row first, leftmost pixel in the high bit.\n";
     for (std::uint32_t c = 0; c < 128; ++c) {
@@ -178,5 +183,7 @@ int main(int argc, char** argv) {
         }
         out << "}},\n";
     }
+    out.close();
+    if (!out) fail(cannot_write);
     return 0;
 }

@@ -17,6 +17,15 @@ Display* open_display(const char* name) {
     return display;
 }
 
+// The keys down as X tells them, a bit a key number. The first byte, keys 0
+// to 7, which X never gives a key, comes from Xlib unset.
+Keyboard::KeysDown keys_down(const XKeymapEvent& keymap) {
+    Keyboard::KeysDown down;
+    for (unsigned key = 8; key < down.size(); ++key)
+        down[key] = (keymap.key_vector[key / 8] >> (key % 8)) & 1;
+    return down;
+}
+
 }  // namespace
 
 KeyConnection::KeyConnection(const char* display_name, Window window, WindowSide& window_side)
@@ -26,7 +35,10 @@ KeyConnection::KeyConnection(const char* display_name, Window window, WindowSide
     Bool detectable = False;
     XkbSetDetectableAutoRepeat(display_, True, &detectable);
     if (!detectable) fail("the display cannot tell held keys from pressed ones");
-    XSelectInput(display_, window, KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask);
+    // X tells the keys down whenever the pointer or the keyboard comes back
+    // to the window: a key let go while the window was not looking.
+    XSelectInput(display_, window,
+                 KeyPressMask | KeyReleaseMask | FocusChangeMask | KeymapStateMask | StructureNotifyMask);
     XSync(display_, False);
 }
 
@@ -67,6 +79,9 @@ void KeyConnection::read() {
                 break;
             case FocusOut:
                 keyboard_.forget_keys_down();
+                break;
+            case KeymapNotify:
+                keyboard_.keys_down_now(keys_down(event.xkeymap));
                 break;
             case DestroyNotify:
                 fail("the window was destroyed by another program");

@@ -309,7 +309,11 @@ void run_in_window(void (*program)(Screen&)) {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
     glutInitWindowSize(pixel_width, pixel_height);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
-    glutCreateWindow(window_side.take_changed_title().value_or("").c_str());
+    // Untitled until the event loop's first pass, when the keys are read:
+    // whoever finds the window by its title may type at once, and until the
+    // key connection below reads them, the keys are lost. Nothing is drawn
+    // in it before then either.
+    glutCreateWindow("");
     if (glewInit() != GLEW_OK) fail("cannot load OpenGL");
     GlWindow window{system, window_side};
     the_window = &window;

@@ -170,6 +170,11 @@ protected:
     // that mark. The mark's press, release and entry are left out.
     KeyLog type(std::vector<std::string> keys) {
         run_xdotool({"windowfocus", "--sync", std::to_string(window)});
+        return type_at_pointer(std::move(keys));
+    }
+    // The same without focusing the window first: while no one has set the
+    // focus, the keys go to the window under the pointer.
+    KeyLog type_at_pointer(std::vector<std::string> keys) {
         keys.insert(keys.end(), {"key", "z"});
         run_xdotool(keys);
 
@@ -516,6 +521,26 @@ TEST_F(ProbeWindow, AltEnterReachesNeitherQueue) {
     log = type({"key", "Return"});
     EXPECT_EQ(log.events, (std::vector{13, -13})) << "Enter alone afterwards";
     EXPECT_EQ(log.entries, (std::vector<std::string>{"0d"})) << "Enter alone afterwards";
+}
+
+// Alt+Enter with the pointer where the full-screen window will no longer be:
+// the window shrinks away from it, and the releases of Enter and Alt go to
+// the screen behind. When the pointer comes back, both keys are up: Alt's
+// release is in the queue, and Enter is a new press.
+TEST_F(ProbeWindow, KeysLetGoOutsideTheWindowAreUpWhenThePointerComesBack) {
+    const int alt = screen::codes_of(SpecialKey::alt_left).event_code;
+    auto window_width_becomes = [&](int width) {
+        return poll_for([&] { return x11.screenshot(window).window_width == width; });
+    };
+    run_xdotool({"mousemove", "300", "300", "keydown", "alt", "keydown", "Return"});
+    ASSERT_TRUE(window_width_becomes(wide_screen.width));
+    run_xdotool({"keyup", "Return", "keyup", "alt", "mousemove", "800", "600", "keydown", "alt", "keydown",
+                 "Return"});
+    ASSERT_TRUE(window_width_becomes(screen::pixel_width));
+    run_xdotool({"keyup", "Return", "keyup", "alt", "mousemove", "300", "300"});
+    const KeyLog log = type_at_pointer({"key", "Return"});
+    EXPECT_EQ(log.events, (std::vector{alt, -alt, alt, -alt, 13, -13}));
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"0d"}));
 }
 
 // The command that runs the probe with one kind of its X requests failing.
