@@ -242,6 +242,13 @@ protected:
                       << std::filesystem::current_path();
     }
 
+    // Waits until the window manager keeps the window full screen, or not:
+    // it may say so after the window has changed.
+    void expect_managed_full_screen(bool full) {
+        EXPECT_TRUE(poll_for([&] { return x11.managed_full_screen(window) == full; }))
+            << "the manager keeps the window " << (full ? "" : "not ") << "full screen";
+    }
+
     // Rounds of Alt+Enter pressed quickly, then a key: after an odd number
     // of presses in all the window fills the screen, after an even number it
     // has its own size again.
@@ -265,9 +272,7 @@ protected:
             const bool full = presses_so_far % 2 == 1;
             const Placement& placement = full ? full_screen : window_as_opened;
             expect_window_shows(probe_picture(key_events), placement);
-            if (window_manager) {
-                EXPECT_EQ(x11.managed_full_screen(window), full) << "as the manager has it";
-            }
+            if (window_manager) expect_managed_full_screen(full);
             type({"key", "a"});
             key_events += 4;
             expect_window_shows(probe_picture(key_events), placement);
@@ -390,7 +395,7 @@ TEST_F(ProbeWindow, AltEnterGivesBackAFullScreenOfItsOwnOnceAManagerStarts) {
         key_events += 4;
         full = !full;
         expect_window_shows(probe_picture(key_events), full ? full_screen : window_as_opened);
-        EXPECT_EQ(x11.managed_full_screen(window), full) << "as the manager has it";
+        expect_managed_full_screen(full);
     }
 }
 
