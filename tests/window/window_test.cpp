@@ -423,6 +423,8 @@ TEST_P(ProbeWindowManagerEnds, AltEnterGoesOnByTheWindowsOwnRequests) {
         expect_window_shows(probe_picture(key_events), full_screen);
     }
     end_window_manager(window_manager, GetParam().signal);
+    // What the manager left, once the window is back on the root window.
+    ASSERT_TRUE(poll_for([this] { return x11.shown_unframed(window); })) << "the manager's frame stays";
     const std::optional<WindowRect> left = x11.place(window);
     ASSERT_TRUE(left);
     bool full = left->width == wide_screen.width && left->height == wide_screen.height;

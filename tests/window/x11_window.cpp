@@ -144,6 +144,17 @@ std::optional<screen::WindowRect> X11Connection::place(Window window) {
     return screen::WindowRect{x, y, attributes.width, attributes.height};
 }
 
+bool X11Connection::shown_unframed(Window window) {
+    Window root, parent;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, window, &root, &parent, &children, &count)) return false;
+    if (children) XFree(children);
+    XWindowAttributes attributes;
+    return parent == root && XGetWindowAttributes(display_, window, &attributes) &&
+           attributes.map_state == IsViewable;
+}
+
 void X11Connection::resize(Window window, int width, int height) {
     XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XSync(display_, False);

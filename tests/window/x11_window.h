@@ -30,6 +30,9 @@ public:
     // The window's place on the screen, its border's outer corner first;
     // none when it cannot be read.
     std::optional<screen::WindowRect> place(Window window);
+    // Whether the window is shown straight on the root window, in no window
+    // manager's frame.
+    bool shown_unframed(Window window);
 
     // Gives the window a new size, as a window manager would when the user
     // drags its edge; done by the server on return.
