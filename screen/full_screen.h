@@ -20,7 +20,9 @@ public:
     FullScreen(WindowRect windowed, WindowRect screen) : windowed_(windowed), screen_(screen) {}
 
     // Alt+Enter, carried out by our request numbered `request`, while a
-    // window manager that keeps windows full screen runs or not.
+    // window manager that keeps windows full screen runs or not. Gives who
+    // carries it out: the manager when one runs, but for a full screen made
+    // by the window's own requests, which they undo.
     Way toggle(unsigned long request, bool manager_runs);
     bool full() const { return full_; }
     // Where the window goes back to.
