@@ -1,10 +1,5 @@
 #include "screen/x11/full_screen_toggle.h"
 
-#include <X11/Xatom.h>
-
-#include <algorithm>
-#include <vector>
-
 namespace screen {
 namespace {
 
@@ -19,24 +14,6 @@ WindowRect geometry_of(Display* display, Window window) {
     return {x, y, attributes.width, attributes.height};
 }
 
-// The window property `name` of `window`, as 32-bit items; empty if none.
-std::vector<unsigned long> property_items(Display* display, Window window, Atom name, Atom type) {
-    Atom actual_type;
-    int format;
-    unsigned long count;
-    unsigned long left;
-    unsigned char* data = nullptr;
-    std::vector<unsigned long> items;
-    if (XGetWindowProperty(display, window, name, 0, 1024, False, type, &actual_type, &format, &count, &left,
-                           &data) == Success &&
-        actual_type == type && format == 32) {
-        const auto* values = reinterpret_cast<const unsigned long*>(data);
-        items.assign(values, values + count);
-    }
-    if (data) XFree(data);
-    return items;
-}
-
 }  // namespace
 
 FullScreenToggle::FullScreenToggle(Display* display, Window window)
@@ -44,25 +21,20 @@ FullScreenToggle::FullScreenToggle(Display* display, Window window)
       window_(window),
       wm_state_(XInternAtom(display, "_NET_WM_STATE", False)),
       wm_state_full_screen_(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False)),
-      full_screen_(geometry_of(display, window)) {}
+      window_manager_(display),
+      full_screen_(geometry_of(display, window), {0, 0, DisplayWidth(display, DefaultScreen(display)),
+                                                  DisplayHeight(display, DefaultScreen(display))}) {}
 
-// A window manager that follows the desktop's common rules says so on the
-// root window, and names a window of its own that names itself back, so
-// that what a manager that has ended left behind is not believed.
+// A window manager that has ended is as none: the window's own requests
+// carry the press.
 bool FullScreenToggle::window_manager_keeps_full_screen() {
-    const Window root = DefaultRootWindow(display_);
-    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-    const auto manager = property_items(display_, root, check, XA_WINDOW);
-    if (manager.empty() || property_items(display_, manager[0], check, XA_WINDOW) != manager) return false;
-    const auto supported =
-        property_items(display_, root, XInternAtom(display_, "_NET_SUPPORTED", False), XA_ATOM);
-    return std::ranges::find(supported, wm_state_full_screen_) != supported.end();
+    return window_manager_.look() == WindowManagerCheck::Manager::running &&
+           window_manager_.supports(wm_state_full_screen_);
 }
 
 void FullScreenToggle::toggle() {
-    const bool ask_the_manager = window_manager_keeps_full_screen();
-    full_screen_.toggle(NextRequest(display_));
-    if (ask_the_manager) {
+    const bool manager_runs = window_manager_keeps_full_screen();
+    if (full_screen_.toggle(NextRequest(display_), manager_runs) == FullScreen::Way::manager) {
         // Asked to add or remove rather than to toggle, so that presses that
         // come faster than the manager answers still alternate.
         constexpr long remove = 0;
@@ -79,18 +51,18 @@ void FullScreenToggle::toggle() {
         XSendEvent(display_, DefaultRootWindow(display_), False,
                    SubstructureRedirectMask | SubstructureNotifyMask, &event);
     } else {
-        const int x_screen = DefaultScreen(display_);
-        const WindowRect wanted = full_screen_.full() ? WindowRect{0, 0, DisplayWidth(display_, x_screen),
-                                                                   DisplayHeight(display_, x_screen)}
-                                                      : full_screen_.windowed();
+        const WindowRect wanted = full_screen_.place();
         XMoveResizeWindow(display_, window_, wanted.left, wanted.top, static_cast<unsigned>(wanted.width),
                           static_cast<unsigned>(wanted.height));
     }
     XFlush(display_);
 }
 
-void FullScreenToggle::configured(const XConfigureEvent& event) {
-    full_screen_.configured({event.x, event.y, event.width, event.height}, event.serial);
+// A window in a manager's frame is told its place in the frame, and is told
+// nothing of its place when the frame lets it go: its place on the screen
+// is asked for.
+void FullScreenToggle::configured(unsigned long serial) {
+    full_screen_.configured(geometry_of(display_, window_), serial);
 }
 
 }  // namespace screen

@@ -3,20 +3,23 @@
 #include <X11/Xlib.h>
 
 #include "screen/full_screen.h"
+#include "screen/x11/window_manager_check.h"
 
 namespace screen {
 
-// Alt+Enter on X: a window manager that keeps windows full screen is asked
-// to, as desktops expect; without one, the window is resized to the screen
-// and back by requests of our own. Either way, each press toggles. Window
-// thread only.
+// Alt+Enter on X, as the FullScreen rules decide: each press toggles.
+// Window thread only.
 class FullScreenToggle {
 public:
     FullScreenToggle(Display* display, Window window);
 
     void toggle();
-    // The window's changes, as the connection tells them.
-    void configured(const XConfigureEvent& event);
+    // The window was moved or resized, or put in or out of a manager's
+    // frame, as the connection tells after our request numbered `serial`.
+    void configured(unsigned long serial);
+    // Whether `error` came of reading what a window manager that has ended
+    // left behind, which the toggle then takes for no manager.
+    bool claims(const XErrorEvent& error) const { return window_manager_.claims(error); }
 
 private:
     bool window_manager_keeps_full_screen();
@@ -25,6 +28,7 @@ private:
     Window window_;
     Atom wm_state_;
     Atom wm_state_full_screen_;
+    WindowManagerCheck window_manager_;
     FullScreen full_screen_;
 };
 

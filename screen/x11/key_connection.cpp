@@ -74,7 +74,8 @@ void KeyConnection::read() {
                 keyboard_.release(event.xkey.keycode);
                 break;
             case ConfigureNotify:
-                full_screen_.configured(event.xconfigure);
+            case ReparentNotify:
+                full_screen_.configured(event.xany.serial);
                 break;
             case FocusOut:
                 keyboard_.forget_keys_down();

@@ -28,6 +28,8 @@ public:
     // Reads every waiting event: keys into the Screen, full screen and the
     // program's end carried out.
     void read();
+    // Whether an X error is one that Alt+Enter recovers from.
+    bool claims(const XErrorEvent& error) const { return full_screen_.claims(error); }
 
 private:
     KeyCommand read_press(XKeyEvent key);

@@ -35,7 +35,9 @@
 #include "screen/render.h"
 #include "screen/steady_system.h"
 #include "screen/window_side.h"
-#include "screen/x11/window_class.h"
+#include "screen/x11/window_identity.h"
+#include "screen/x11/window_manager_check.h"
+#include "screen/x11/window_place.h"
 
 namespace screen {
 namespace {
@@ -198,12 +200,25 @@ std::optional<double> GlWindow::next_look() const {
 }
 
 // freeglut and Xlib call back with no word of their own: they reach the
-// window through this, set once the window exists.
+// window and its keys through these, each set once it exists, and the look
+// for a window manager before freeglut starts while it is under way.
 GlWindow* the_window = nullptr;
+const KeyConnection* the_keys = nullptr;
+const WindowManagerCheck* the_first_look = nullptr;
 
 void on_display() { the_window->draw_whole(); }
 void on_reshape(int width, int height) { the_window->reshape(width, height); }
-bool recover_from_partial_copy(const XErrorEvent& error) { return the_window && the_window->claims(error); }
+bool recovers(const XErrorEvent& error) {
+    return (the_first_look && the_first_look->claims(error)) || (the_window && the_window->claims(error)) ||
+           (the_keys && the_keys->claims(error));
+}
+
+void forget_an_ended_window_manager(Display* display) {
+    WindowManagerCheck check{display};
+    the_first_look = &check;
+    check.forget_an_ended_manager();
+    the_first_look = nullptr;
+}
 
 void on_freeglut_error(const char* format, va_list args) {
     char message[240];
@@ -257,13 +272,20 @@ void run_in_window(void (*program)(Screen&)) {
     static Screen screen{system};
     static WindowSide window_side{screen};
 
-    catch_x_errors(recover_from_partial_copy);
+    catch_x_errors(recovers);
+    // On a connection of its own, as freeglut's is not open yet, closed once
+    // freeglut's is: a server that its last client leaves starts afresh,
+    // and takes no new client meanwhile. When the display cannot be reached,
+    // glutInit says so.
+    Display* first_look = XOpenDisplay(nullptr);
+    if (first_look) forget_an_ended_window_manager(first_look);
     glutInitErrorFunc(on_freeglut_error);
     // The game has no command line: freeglut sees none.
     int glut_argc = 1;
     std::string glut_program_name = program_name;
     char* glut_argv[] = {glut_program_name.data(), nullptr};
     glutInit(&glut_argc, glut_argv);
+    if (first_look) XCloseDisplay(first_look);
     keep_exit_codes();
 
     const int wakeup = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -295,13 +317,16 @@ void run_in_window(void (*program)(Screen&)) {
     if (glewInit() != GLEW_OK) fail("cannot load OpenGL");
     GlWindow window{system, window_side};
     the_window = &window;
-    // freeglut has mapped the window already, and names no class for it.
-    set_window_class(window.display(), window.drawable(), program_name);
+    // freeglut has mapped the window already, and names no class or process
+    // for it.
+    identify_window(window.display(), window.drawable(), program_name);
+    place_in_sight(window.display(), window.drawable());
 
     glutDisplayFunc(on_display);
     glutReshapeFunc(on_reshape);
     glutCloseFunc(end_process);
     KeyConnection keys{DisplayString(window.display()), window.drawable(), window_side};
+    the_keys = &keys;
     run_event_loop(window, keys, wakeup, system);
 }
 

@@ -226,7 +226,8 @@ TEST(KeysInTheWindow, KeypadFiveAndTheWindowsKeyLeaveAPage) {
     }
 }
 
-// As a desktop lists the window, and names it minimised.
+// As a desktop lists the window, names it minimised, and finds the process
+// to end when the window stops answering.
 TEST(GameProcess, NamesItsWindowForTheDesktop) {
     GameWindow game;
     ASSERT_TRUE(game.wait_for(shows_prologue));
@@ -235,6 +236,7 @@ TEST(GameProcess, NamesItsWindowForTheDesktop) {
         << "icon name: \"" << game.x11().icon_name(game.window()) << "\"";
     EXPECT_EQ(game.x11().window_class(game.window()),
               std::make_pair(std::string("ashgrave"), std::string("Ashgrave")));
+    EXPECT_EQ(game.x11().process_id(game.window()), static_cast<unsigned long>(game.pid()));
 }
 
 TEST(GameProcess, IgnoresItsCommandLine) {
@@ -273,7 +275,6 @@ TEST(GameProcess, LosingTheDisplayEndsItWithAFailureAndOneLine) {
         X11Connection x11{xvfb->display()};
         const auto window = poll_for(game_patience, 20ms, [&] { return x11.find_window(game_title); });
         ASSERT_TRUE(window);
-        x11.move_to_corner(*window);
         ASSERT_TRUE(poll_for(game_patience, 20ms, [&] {
             const X11Connection::Image shot = x11.screenshot(*window);
             return shot.width == screen::pixel_width && shot.height == screen::pixel_height &&

@@ -88,7 +88,6 @@ GameWindow::GameWindow(const std::vector<std::string>& command)
         poll_for(game_patience, 5ms, [this] { return x11_.find_window(game_title); });
     if (!found) throw std::runtime_error("the game's window did not appear");
     window_ = *found;
-    x11_.move_to_corner(window_);
 }
 
 ScreenRows GameWindow::rows() {

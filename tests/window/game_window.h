@@ -30,9 +30,10 @@ std::string game_program();
 // (figures right-aligned, no leading zeros); none if it shows no clock.
 std::optional<int> clock_shown(const std::string& row);
 
-// The game, ashgrave, in its window on an Xvfb of its own: the window moved
-// to the screen's top left corner, the screen read as text, keys typed with
-// xdotool into the focused window. The game is killed when this is dropped.
+// The game, ashgrave, in its window on an Xvfb of its own with no window
+// manager (so the window stands at the screen's top left corner), the
+// screen read as text, keys typed with xdotool into the focused window. The
+// game is killed when this is dropped.
 class GameWindow {
 public:
     // `command` starts the game: the program alone, or with arguments, or

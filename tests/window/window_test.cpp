@@ -2,6 +2,7 @@
 // showing its page and logging its keys, xdotool typing, Xlib looking.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +79,17 @@ struct Placement {
 };
 
 constexpr Placement window_as_opened{screen::pixel_width, screen::pixel_height, {0, 0, 640, 480}};
+constexpr Placement full_screen{wide_screen.width, wide_screen.height, {240, 0, 1440, 1080}};
+
+// A window's place, as a failure tells it.
+std::string described(const std::optional<WindowRect>& place) {
+    if (!place) return "no place";
+    return std::to_string(place->width) + " by " + std::to_string(place->height) + " at " +
+           std::to_string(place->left) + ", " + std::to_string(place->top);
+}
+
+// Alt+Enter, as xdotool presses it.
+const std::vector<std::string> alt_enter{"keydown", "alt", "key", "Return", "keyup", "alt"};
 
 // The picture pixels, along one axis, that pixel `at` of the picture's place
 // shows where the picture's `size` pixels are shown `shown` pixels long: the
@@ -141,12 +153,18 @@ struct KeyLog {
 // `command`.
 class ProbeWindowRun : public testing::Test {
 protected:
-    // With a window manager, as on a desktop, or without, as under a bare X.
-    enum class Desktop { bare, managed };
+    // With a window manager, as on a desktop, or without, as under a bare X,
+    // or after one was killed, as when a desktop's manager fails.
+    enum class Desktop { bare, managed, manager_ended };
 
     explicit ProbeWindowRun(const std::vector<std::string>& command, Desktop desktop = Desktop::bare)
-        : window_manager(desktop == Desktop::managed ? std::make_unique<WindowManager>(xvfb.display())
-                                                     : nullptr),
+        : window_manager([this, desktop]() -> std::unique_ptr<WindowManager> {
+              if (desktop == Desktop::bare) return nullptr;
+              auto manager = std::make_unique<WindowManager>(xvfb.display());
+              if (desktop == Desktop::managed) return manager;
+              manager->end(SIGKILL);
+              return nullptr;  // none runs now
+          }()),
           probe(command, xvfb.display()) {}
 
     // Sends keys with xdotool (its key commands, e.g. "keydown", "shift"),
@@ -188,8 +206,7 @@ protected:
 
     // Waits until the window has the placement's size and the screen shows
     // it with `picture` in it as placed: all of the window that lies on the
-    // screen, as a window that was never moved may hang over the screen's
-    // edge by a pixel (freeglut's full screen without a window manager too).
+    // screen, should it hang over the screen's edge.
     // If that does not come in time, tells how many pixels differ and saves
     // the screenshot and the picture.
     void expect_window_shows(const Picture& picture, const Placement& placement) {
@@ -227,11 +244,17 @@ protected:
                       << std::filesystem::current_path();
     }
 
+    // Waits until the window manager keeps the window full screen, or not:
+    // it may say so after the window has changed.
+    void expect_managed_full_screen(bool full) {
+        EXPECT_TRUE(poll_for([&] { return x11.managed_full_screen(window) == full; }))
+            << "the manager keeps the window " << (full ? "" : "not ") << "full screen";
+    }
+
     // Rounds of Alt+Enter pressed quickly, then a key: after an odd number
     // of presses in all the window fills the screen, after an even number it
     // has its own size again.
     void press_alt_enter_in_quick_rounds() {
-        const Placement full_screen{wide_screen.width, wide_screen.height, {240, 0, 1440, 1080}};
         struct Round {
             int presses;
             const char* milliseconds_apart;
@@ -251,9 +274,7 @@ protected:
             const bool full = presses_so_far % 2 == 1;
             const Placement& placement = full ? full_screen : window_as_opened;
             expect_window_shows(probe_picture(key_events), placement);
-            if (window_manager) {
-                EXPECT_EQ(x11.managed_full_screen(window), full) << "as the manager has it";
-            }
+            if (window_manager) expect_managed_full_screen(full);
             type({"key", "a"});
             key_events += 4;
             expect_window_shows(probe_picture(key_events), placement);
@@ -289,13 +310,28 @@ protected:
     ProbeWindowManaged() : ProbeWindowRun({WINDOW_PROBE}, Desktop::managed) {}
 };
 
+class ProbeWindowAfterAManager : public ProbeWindowRun {
+protected:
+    ProbeWindowAfterAManager() : ProbeWindowRun({WINDOW_PROBE}, Desktop::manager_ended) {}
+};
+
+// With no window manager to place it, all of it.
+TEST_F(ProbeWindow, OpensWhereAllOfItCanBeSeen) {
+    std::optional<WindowRect> place;
+    const bool in_sight = poll_for([&] {
+        place = x11.place(window);
+        return place && place->left >= 0 && place->top >= 0 &&
+               place->left + place->width <= wide_screen.width &&
+               place->top + place->height <= wide_screen.height;
+    });
+    EXPECT_TRUE(in_sight) << "the window stands at " << described(place);
+}
+
 TEST_F(ProbeWindow, ShowsThePagePixelForPixelAsTheRuntimeDrawsIt) {
-    x11.move_to_corner(window);
     expect_window_shows(probe_picture(0), window_as_opened);
 }
 
 TEST_F(ProbeWindow, RedrawsRowsThatChangeInTheMiddleOfThePage) {
-    x11.move_to_corner(window);
     expect_window_shows(probe_picture(0), window_as_opened);
     type({"key", "a"});  // a and the end mark: four events
     expect_window_shows(probe_picture(4), window_as_opened);
@@ -305,8 +341,6 @@ TEST_F(ProbeWindow, RedrawsRowsThatChangeInTheMiddleOfThePage) {
 // all of which is looked at. The window is not moved, before or after:
 // moving it would redraw it.
 TEST_F(ProbeWindow, AltEnterShowsThePictureInItsShapeCentredOnTheScreenAndBack) {
-    const std::vector<std::string> alt_enter{"keydown", "alt", "key", "Return", "keyup", "alt"};
-    const Placement full_screen{wide_screen.width, wide_screen.height, {240, 0, 1440, 1080}};
     type(alt_enter);  // Alt twice and the end mark
     expect_window_shows(probe_picture(4), full_screen);
     type({"key", "a"});
@@ -325,6 +359,88 @@ TEST_F(ProbeWindow, AltEnterPressedQuicklyTogglesOnEveryPress) { press_alt_enter
 // back its place, however fast the presses come.
 TEST_F(ProbeWindowManaged, AltEnterPressedQuicklyTogglesOnEveryPress) { press_alt_enter_in_quick_rounds(); }
 
+// A window manager that starts while the window fills the screen by the
+// window's own requests knows nothing of that: the next press gives the
+// window back its own size by the window's own requests, and the presses
+// after it are the manager's.
+TEST_F(ProbeWindow, AltEnterGivesBackAFullScreenOfItsOwnOnceAManagerStarts) {
+    type(alt_enter);  // Alt twice and the end mark
+    int key_events = 4;
+    expect_window_shows(probe_picture(key_events), full_screen);
+    window_manager = std::make_unique<WindowManager>(xvfb.display());
+    ASSERT_TRUE(poll_for([this] { return x11.managed(window); })) << "the manager never took the window";
+    bool full = true;
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press) + " under the manager");
+        type(alt_enter);
+        key_events += 4;
+        full = !full;
+        expect_window_shows(probe_picture(key_events), full ? full_screen : window_as_opened);
+        expect_managed_full_screen(full);
+    }
+}
+
+// A window manager that ends, asked to or killed, leaves the screen still
+// naming it, and the window full screen or not as it chooses. Alt+Enter then
+// goes on as with no manager: each press toggles, by the window's own
+// requests, from what was left, between the screen's size and the window's
+// own size and place; and the program goes on taking keys.
+struct ManagerEnd {
+    const char* name;
+    int signal;
+    bool full_screen_by_the_manager;
+};
+
+void PrintTo(const ManagerEnd& end, std::ostream* out) { *out << end.name; }
+
+class ProbeWindowManagerEnds : public ProbeWindowManaged, public testing::WithParamInterface<ManagerEnd> {};
+
+TEST_P(ProbeWindowManagerEnds, AltEnterGoesOnByTheWindowsOwnRequests) {
+    int key_events = 0;
+    std::optional<WindowRect> own_place = x11.place(window);
+    if (GetParam().full_screen_by_the_manager) {
+        type(alt_enter);
+        key_events += 4;
+        expect_window_shows(probe_picture(key_events), full_screen);
+    }
+    window_manager->end(GetParam().signal);
+    window_manager.reset();
+    // What the manager left, once the window is back on the root window.
+    ASSERT_TRUE(poll_for([this] { return x11.shown_unframed(window); })) << "the manager's frame stays";
+    const std::optional<WindowRect> left = x11.place(window);
+    ASSERT_TRUE(left);
+    bool full = left->width == wide_screen.width && left->height == wide_screen.height;
+    if (!full) own_place = left;
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press) + " after the manager");
+        type(alt_enter);
+        key_events += 4;
+        full = !full;
+        expect_window_shows(probe_picture(key_events), full ? full_screen : window_as_opened);
+        if (!full) {
+            const std::optional<WindowRect> place = x11.place(window);
+            EXPECT_TRUE(place == own_place)
+                << "at " << described(place) << ", its own place " << described(own_place);
+        }
+    }
+    type({"key", "a"});
+    expect_window_shows(probe_picture(key_events + 4), full ? full_screen : window_as_opened);
+}
+
+// A window manager killed before the program starts leaves the screen naming
+// a window that is gone, which freeglut looks at as it starts: the program
+// starts all the same, as with no manager.
+TEST_F(ProbeWindowAfterAManager, AltEnterPressedQuicklyTogglesOnEveryPress) {
+    press_alt_enter_in_quick_rounds();
+}
+
+INSTANTIATE_TEST_SUITE_P(ProbeWindow, ProbeWindowManagerEnds,
+                         testing::Values(ManagerEnd{"AskedToEnd", SIGTERM, false},
+                                         ManagerEnd{"Killed", SIGKILL, false},
+                                         ManagerEnd{"AskedToEndInFullScreen", SIGTERM, true},
+                                         ManagerEnd{"KilledInFullScreen", SIGKILL, true}),
+                         [](const testing::TestParamInfo<ManagerEnd>& info) { return info.param.name; });
+
 // As a window manager resizes it when the user drags its edge; after each
 // size, a change of rows in the middle of the page.
 TEST_F(ProbeWindow, AResizedWindowShowsThePictureInItsShapeCentred) {
@@ -334,7 +450,6 @@ TEST_F(ProbeWindow, AResizedWindowShowsThePictureInItsShapeCentred) {
         {480, 300, {40, 0, 400, 300}},    // smaller: all of it, smaller
         window_as_opened,
     };
-    x11.move_to_corner(window);
     int key_events = 0;
     for (const Placement& placement : placements) {
         SCOPED_TRACE(std::to_string(placement.window_width) + " by " +
@@ -436,8 +551,6 @@ protected:
 // The whole window is drawn instead, and the program goes on: the changes
 // reach the screen, in its own size and in full screen, and keys still count.
 TEST_F(ProbeWindowFailingCopies, TheWholeWindowIsDrawnInsteadAndTheProgramGoesOn) {
-    const Placement full_screen{wide_screen.width, wide_screen.height, {240, 0, 1440, 1080}};
-    x11.move_to_corner(window);
     for (const Placement& placement : {window_as_opened, full_screen, window_as_opened}) {
         x11.resize(window, placement.window_width, placement.window_height);
         for (int phase : {0, 1, 0}) expect_window_shows(probe_picture(0, phase), placement);

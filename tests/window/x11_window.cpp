@@ -132,9 +132,27 @@ std::optional<Window> X11Connection::find_below(Window parent, const std::string
     return found;
 }
 
-void X11Connection::move_to_corner(Window window) {
-    XMoveWindow(display_, window, 0, 0);
-    XFlush(display_);
+std::optional<screen::WindowRect> X11Connection::place(Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window, &attributes)) return std::nullopt;
+    int x = 0, y = 0;
+    Window unused_child;
+    if (!XTranslateCoordinates(display_, window, attributes.root, -attributes.border_width,
+                               -attributes.border_width, &x, &y, &unused_child)) {
+        return std::nullopt;
+    }
+    return screen::WindowRect{x, y, attributes.width, attributes.height};
+}
+
+bool X11Connection::shown_unframed(Window window) {
+    Window root, parent;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display_, window, &root, &parent, &children, &count)) return false;
+    if (children) XFree(children);
+    XWindowAttributes attributes;
+    return parent == root && XGetWindowAttributes(display_, window, &attributes) &&
+           attributes.map_state == IsViewable;
 }
 
 void X11Connection::resize(Window window, int width, int height) {
@@ -197,6 +215,17 @@ std::pair<std::string, std::string> X11Connection::window_class(Window window) {
     if (hint.res_name) XFree(hint.res_name);
     if (hint.res_class) XFree(hint.res_class);
     return found;
+}
+
+std::optional<unsigned long> X11Connection::process_id(Window window) {
+    const auto items = property_items(window, "_NET_WM_PID", XA_CARDINAL);
+    if (items.size() != 1) return std::nullopt;
+    return items[0];
+}
+
+bool X11Connection::managed(Window window) {
+    const auto windows = property_items(DefaultRootWindow(display_), "_NET_CLIENT_LIST", XA_WINDOW);
+    return std::ranges::find(windows, window) != windows.end();
 }
 
 bool X11Connection::managed_full_screen(Window window) {

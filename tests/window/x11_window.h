@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "screen/picture_layout.h"
+
 namespace window_test {
 
 // A connection to an X display, for looking at and closing windows on it
@@ -25,9 +27,12 @@ public:
     // The mapped window with exactly this title, if there is one now.
     std::optional<Window> find_window(const std::string& title);
 
-    // Moves the window to the screen's top left corner: without a window
-    // manager a new window may hang over the edge.
-    void move_to_corner(Window window);
+    // The window's place on the screen, its border's outer corner first;
+    // none when it cannot be read.
+    std::optional<screen::WindowRect> place(Window window);
+    // Whether the window is shown straight on the root window, in no window
+    // manager's frame.
+    bool shown_unframed(Window window);
 
     // Gives the window a new size, as a window manager would when the user
     // drags its edge; done by the server on return.
@@ -56,11 +61,14 @@ public:
 
     // The names a desktop knows the window by, when it is minimised
     // (WM_ICON_NAME) and in its lists (WM_CLASS: program and class); empty
-    // where it has none.
+    // where it has none. And the process it names as its own (_NET_WM_PID).
     std::string icon_name(Window window);
     std::pair<std::string, std::string> window_class(Window window);
+    std::optional<unsigned long> process_id(Window window);
 
-    // Whether a window manager keeps the window full screen.
+    // Whether a window manager lists the window among those it manages, and
+    // whether it keeps the window full screen.
+    bool managed(Window window);
     bool managed_full_screen(Window window);
 
     // The key events that X sends the window, as the window's own program
