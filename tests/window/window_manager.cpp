@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/window/poll.h"
+#include "tests/window/x11_window.h"
 
 namespace window_test {
 namespace {
@@ -91,16 +92,7 @@ private:
 
     // Whether the manager has put the window in a frame of its own and
     // shown it.
-    bool taken(Window window) {
-        Window root, parent;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display_, window, &root, &parent, &children, &count)) return false;
-        if (children) XFree(children);
-        XWindowAttributes attributes;
-        return parent != root && XGetWindowAttributes(display_, window, &attributes) &&
-               attributes.map_state == IsViewable;
-    }
+    bool taken(Window window) { return shown(display_, window, true); }
 
     // Openbox may leave a request that came while it started unread until
     // its next event, however long that takes: a property changed on the

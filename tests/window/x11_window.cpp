@@ -144,14 +144,16 @@ std::optional<screen::WindowRect> X11Connection::place(Window window) {
     return screen::WindowRect{x, y, attributes.width, attributes.height};
 }
 
-bool X11Connection::shown_unframed(Window window) {
+bool X11Connection::shown_unframed(Window window) { return shown(display_, window, false); }
+
+bool shown(Display* display, Window window, bool framed) {
     Window root, parent;
     Window* children = nullptr;
     unsigned count = 0;
-    if (!XQueryTree(display_, window, &root, &parent, &children, &count)) return false;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return false;
     if (children) XFree(children);
     XWindowAttributes attributes;
-    return parent == root && XGetWindowAttributes(display_, window, &attributes) &&
+    return (parent != root) == framed && XGetWindowAttributes(display, window, &attributes) &&
            attributes.map_state == IsViewable;
 }
 

@@ -97,4 +97,8 @@ private:
     std::unique_ptr<SharedImage> shared_;
 };
 
+// Whether `window` is shown on the screen, in a window manager's frame
+// (`framed`) or straight on the root window.
+bool shown(Display* display, Window window, bool framed);
+
 }  // namespace window_test
