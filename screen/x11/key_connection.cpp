@@ -3,8 +3,8 @@
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 
-#include "screen/x11/exit_rules.h"
 #include "screen/steady_system.h"
+#include "screen/x11/exit_rules.h"
 #include "screen/x11/keysym_meaning.h"
 
 namespace screen {

@@ -26,15 +26,15 @@
 #include <vector>
 
 #include "screen/display_timing.h"
-#include "screen/x11/exit_rules.h"
 #include "screen/glyphs.h"
-#include "screen/x11/key_connection.h"
 #include "screen/partial_copies.h"
 #include "screen/picture_layout.h"
 #include "screen/program_name.h"
 #include "screen/render.h"
 #include "screen/steady_system.h"
 #include "screen/window_side.h"
+#include "screen/x11/exit_rules.h"
+#include "screen/x11/key_connection.h"
 #include "screen/x11/window_identity.h"
 #include "screen/x11/window_manager_check.h"
 #include "screen/x11/window_place.h"
